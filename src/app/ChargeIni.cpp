@@ -1,0 +1,118 @@
+#include "app/ChargeIni.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/EtatPartage.h"
+#include "app/FichierItems.h"
+#include "app/Fichiers.h"
+#include "app/Hote.h"
+#include "app/Procedures.h"
+
+namespace quelor {
+namespace {
+
+// The user's file, else the one shipped in the program folder.
+std::optional<std::string> LitReglage(const Environnement& env, const char* nom) {
+  if (auto octets = LitFichier(AjouteBackslash(env.RepConfiguration) + nom)) return octets;
+  return LitFichier(AjouteBackslash(env.RepProgramme) + nom);
+}
+
+}  // namespace
+
+void ReglagesParDefaut(Reglages& r, const std::string& repProgramme, const std::string& repDonnees) {
+  r.RepInstallation = AjouteBackslash(repDonnees);
+  r.RepDXF = AjouteBackslash(repProgramme);
+  r.ProgImages = "C:\\Program Files\\Accessoires\\Mspaint.exe";
+  r.EditeurExterne = "C:\\Windows\\Notepad.exe";
+  r.RepCAO.clear();
+  r.ProgCAO.clear();
+  r.VitesseSimu = 50;
+  r.PasSimu = 1;
+  r.DessinerOutils = 1;
+  r.BarreOutils = 1;
+  r.BarreCyclesTour = 1;
+  r.BarreCyclesOT = 1;
+  r.PetitesIcones = 0;
+  r.PetitesIconesCycles = 0;
+  r.TrajectoiresOutils = 1;
+}
+
+bool ChargeIni(EtatPartage& etat) {
+  if (etat.projet.ProjetEnMemoire != 0) return true;
+  const Environnement& env = etat.environnement;
+  Reglages& r = etat.reglages;
+  ReglagesParDefaut(r, env.RepProgramme, env.RepDonnees);
+  const auto octets = LitReglage(env, kFichierIni);
+  bool complet = true;
+  if (octets) {
+    // Each field takes the value read; the reading stops at the first failure and the fields after
+    // it keep their defaults.
+    LecteurItems l(*octets);
+    try {
+      r.RepInstallation = l.Texte();
+      r.RepDXF = l.Texte();
+      r.ProgImages = l.Texte();
+      r.EditeurExterne = l.Texte();
+      r.RepCAO = l.Texte();
+      r.ProgCAO = l.Texte();
+      r.VitesseSimu = l.Entier16();
+      r.PasSimu = l.Simple();
+      r.DessinerOutils = l.Entier16();
+      r.BarreOutils = l.Entier16();
+      r.BarreCyclesTour = l.Entier16();
+      r.BarreCyclesOT = l.Entier16();
+      r.PetitesIcones = l.Entier16();
+      r.PetitesIconesCycles = l.Entier16();
+      r.TrajectoiresOutils = l.Entier16();
+    } catch (const ErreurLecture&) {
+      complet = false;
+    }
+  }
+  // The data root must exist for projects to be created in it.
+  if (!r.RepInstallation.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(r.RepInstallation), ec);
+  }
+  return complet;
+}
+
+std::string TexteIni(const Reglages& r) {
+  EcrivainItems e;
+  e.LigneNue(r.RepInstallation).LigneNue(r.RepDXF).LigneNue(r.ProgImages);
+  e.LigneNue(r.EditeurExterne).LigneNue(r.RepCAO).LigneNue(r.ProgCAO);
+  e.Nombre(r.VitesseSimu).Nombre(r.PasSimu).Nombre(r.DessinerOutils).FinLigne();
+  e.Nombre(r.BarreOutils).Nombre(r.BarreCyclesTour).Nombre(r.BarreCyclesOT).FinLigne();
+  e.Nombre(r.PetitesIcones).Nombre(r.PetitesIconesCycles).Nombre(r.TrajectoiresOutils).FinLigne();
+  return e.Octets();
+}
+
+bool SauveIni(EtatPartage& etat, Hote& hote) {
+  const std::string dossier = etat.environnement.RepConfiguration;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(dossier), ec);
+  const std::string chemin = AjouteBackslash(dossier) + kFichierIni;
+  if (EcritFichierSur(chemin, TexteIni(etat.reglages))) return true;
+  hote.Message("Répertoire d'installation non trouvé !\r" + chemin, "Erreur", Icone::Critique);
+  return false;
+}
+
+void ChargeEditeurCfg(EtatPartage& etat) {
+  Reglages& r = etat.reglages;
+  const auto octets = LitReglage(etat.environnement, kFichierEditeur);
+  if (!octets) {
+    r.EditeurIntegre = 1;
+    r.EditeurPleinEcran = 1;
+    r.PoliceEditeur = "Courier New";
+    return;
+  }
+  LecteurItems l(*octets);
+  try {
+    r.EditeurIntegre = l.Entier16();
+    r.EditeurPleinEcran = l.Entier16();
+    r.PoliceEditeur = l.Texte();
+  } catch (const ErreurLecture&) {
+  }
+}
+
+}  // namespace quelor

@@ -1,0 +1,33 @@
+#pragma once
+// Reading and writing the general settings (QUELOR.INI) and reading the editor settings (Editeur.cfg).
+#include <string>
+
+namespace quelor {
+
+struct EtatPartage;
+struct Reglages;
+class Hote;
+
+inline constexpr const char* kFichierIni = "QUELOR.INI";
+inline constexpr const char* kFichierEditeur = "Editeur.cfg";
+
+// The default settings, for a program folder and a data root.
+void ReglagesParDefaut(Reglages& r, const std::string& repProgramme, const std::string& repDonnees);
+
+// Reads the settings from the per-user configuration folder (from the program folder when the user
+// has no file yet); no file gives the defaults, and a value that cannot be read keeps its default.
+// Does nothing while a project is open. Returns false when a file was found but not read whole.
+bool ChargeIni(EtatPartage& etat);
+
+// Writes the settings into the per-user configuration folder; a failure is reported with
+// "Répertoire d'installation non trouvé !".
+bool SauveIni(EtatPartage& etat, Hote& hote);
+
+// The editor settings as start-up reads them: missing file 1, 1, "Courier New"; otherwise the values
+// read, the others keeping what they held.
+void ChargeEditeurCfg(EtatPartage& etat);
+
+// The settings file as written for these settings.
+std::string TexteIni(const Reglages& r);
+
+}  // namespace quelor

@@ -1,0 +1,75 @@
+#pragma once
+// The shared state block: everything that crosses windows, owned by the application and handed to
+// what needs it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/Reglages.h"
+#include "machine/ConfigMachine.h"
+#include "project/CycleCourant.h"
+#include "project/PointContour.h"
+#include "project/Projet.h"
+
+namespace quelor {
+
+// Where the program runs: its own (read-only) folder, the per-user configuration folder that holds
+// QUELOR.INI and Editeur.cfg, and the per-user data folder that is the default data root. Folders
+// without a trailing separator.
+struct Environnement {
+  std::string RepProgramme;
+  std::string RepConfiguration;
+  std::string RepDonnees;
+};
+
+struct EtatPartage {
+  Environnement environnement;
+  Reglages reglages;
+
+  Projet projet;
+  MatiereProjet matiere;
+  CycleCourant cycle;
+  ListeCyclesProjet liste;
+  ConfigMachine config;
+  TableauPoints PointsContour{};
+
+  // Machining order: positions 1..NbCyclesOrdre of OrdreCycles hold cycle numbers.
+  std::array<std::int16_t, 26> OrdreCycles{};
+  std::array<std::int16_t, 26> OrdreLigne{};
+
+  // Flags (1 = set).
+  std::int16_t Annulation = 0;
+  std::int16_t Abandon = 0;
+  std::int16_t ErreurCycle = 0;
+  std::int16_t ArretCreationCycle = 0;
+
+  // Scratch values shared between procedures and dialogs.
+  std::string CheminFichier;
+  std::string FichierChoisi;
+  std::string NomNouveauProjet;
+  std::string RepASupprimer;
+  std::string AncienFichierProjet;
+  std::string AncienRepProjet;
+  std::string FichierOrdre;
+  std::string BaseMateriaux;
+  std::string FichierEdite;
+  std::int16_t Reponse = 0;
+  std::int16_t ModeSimu = 0;
+
+  // Contour dialogs and the DXF import.
+  std::string ExtFichier;
+  std::int16_t NbPoints = 0;
+  std::int16_t SourceContour = 0;
+  std::int16_t NumCycleSource = 0;
+  std::int16_t TypeTourelle = 0;
+  float DiamBrut = 0;
+  float LongBrut = 0;
+  std::string FichierDXF;
+  std::string CheminDXF;
+  float XPointDepart = 0;
+  float ZPointDepart = 0;
+  std::int16_t LigneGrille = 0;
+  std::int16_t ColonneGrille = 0;
+};
+
+}  // namespace quelor

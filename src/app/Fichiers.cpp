@@ -1,0 +1,78 @@
+#include "app/Fichiers.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+#include "app/Hote.h"
+#include "app/Procedures.h"
+
+namespace fs = std::filesystem;
+
+namespace quelor {
+
+std::optional<std::string> LitFichier(const std::string& chemin) {
+  const auto trouve = TrouveFichier(chemin);
+  if (!trouve) return std::nullopt;
+  std::ifstream f(fs::path(*trouve), std::ios::binary);
+  if (!f) return std::nullopt;
+  std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return std::nullopt;
+  return octets;
+}
+
+bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::string* erreur) {
+  const std::string cible = CheminEcriture(chemin);
+  const std::string dossier = DossierDe(cible);
+  std::random_device alea;
+  const std::string temporaire =
+      (dossier.empty() ? std::string() : dossier) + "." + NomDe(cible) + ".tmp" +
+      std::to_string(alea() % 1000000);
+  const auto echec = [&](const std::string& pourquoi) {
+    if (erreur) *erreur = pourquoi;
+    std::error_code ec;
+    fs::remove(fs::path(temporaire), ec);
+    return false;
+  };
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return echec(std::strerror(errno));
+  std::size_t ecrit = 0;
+  while (ecrit < octets.size()) {
+    const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string pourquoi = std::strerror(errno);
+      ::close(fd);
+      return echec(pourquoi);
+    }
+    ecrit += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) return echec(std::strerror(errno));
+  if (std::rename(temporaire.c_str(), cible.c_str()) != 0) return echec(std::strerror(errno));
+  return true;
+}
+
+bool EcritFichier(Hote& hote, const std::string& chemin, const std::string& octets) {
+  std::string pourquoi;
+  if (EcritFichierSur(chemin, octets, &pourquoi)) return true;
+  hote.Message("Erreur lors de l'écriture du fichier " + chemin + "\r" + pourquoi, "Erreur",
+               Icone::Critique);
+  return false;
+}
+
+bool SupprimeFichier(const std::string& chemin) {
+  const auto trouve = TrouveFichier(chemin);
+  if (!trouve) return true;
+  std::error_code ec;
+  fs::remove(fs::path(*trouve), ec);
+  return !ec;
+}
+
+}  // namespace quelor

@@ -1,0 +1,24 @@
+#pragma once
+// Reading and writing whole files: found without regard to case, written to a temporary file and
+// renamed over the old one only when complete.
+#include <optional>
+#include <string>
+
+namespace quelor {
+
+class Hote;
+
+// The bytes of the file (its name in any case), or nothing when it cannot be read.
+std::optional<std::string> LitFichier(const std::string& chemin);
+
+// Writes the bytes safely. On failure the old file stays intact and `erreur` says why.
+bool EcritFichierSur(const std::string& chemin, const std::string& octets,
+                     std::string* erreur = nullptr);
+
+// The same, a failure reported in a critical box titled "Erreur" that names the file.
+bool EcritFichier(Hote& hote, const std::string& chemin, const std::string& octets);
+
+// Removes the file (its name in any case); true when none is left.
+bool SupprimeFichier(const std::string& chemin);
+
+}  // namespace quelor

@@ -1,0 +1,107 @@
+#include "app/Nombres.h"
+
+#include <cctype>
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace quelor {
+namespace {
+
+bool Chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest number at the start of s (after blanks), and where it starts.
+std::size_t LongueurNombre(std::string_view s, std::size_t debut) {
+  std::size_t i = debut;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t chiffres = 0;
+  while (i < s.size() && Chiffre(s[i])) ++i, ++chiffres;
+  if (i < s.size() && s[i] == '.') {
+    std::size_t j = i + 1;
+    std::size_t apres = 0;
+    while (j < s.size() && Chiffre(s[j])) ++j, ++apres;
+    if (chiffres + apres > 0) {
+      i = j;
+      chiffres += apres;
+    }
+  }
+  if (chiffres == 0) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && Chiffre(s[j])) {
+      while (j < s.size() && Chiffre(s[j])) ++j;
+      i = j;
+    }
+  }
+  return i - debut;
+}
+
+double Convertit(std::string_view s) {
+  std::string t(s);
+  for (char& c : t)
+    if (c == 'D' || c == 'd') c = 'E';
+  // strtod follows the C locale here: the program never calls setlocale for numbers.
+  return std::strtod(t.c_str(), nullptr);
+}
+
+std::size_t PasseBlancs(std::string_view s, std::size_t i) {
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  return i;
+}
+
+}  // namespace
+
+double ValeurTexte(std::string_view texte) {
+  const std::size_t debut = PasseBlancs(texte, 0);
+  const std::size_t n = LongueurNombre(texte, debut);
+  if (n == 0) return 0.0;
+  return Convertit(texte.substr(debut, n));
+}
+
+std::optional<double> NombreExact(std::string_view texte) {
+  const std::size_t debut = PasseBlancs(texte, 0);
+  if (debut == texte.size()) return 0.0;
+  const std::size_t n = LongueurNombre(texte, debut);
+  if (n == 0) return std::nullopt;
+  if (PasseBlancs(texte, debut + n) != texte.size()) return std::nullopt;
+  const double v = Convertit(texte.substr(debut, n));
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+double ArrondiPair(double v) {
+  const int mode = std::fegetround();
+  if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+  const double r = std::nearbyint(v);
+  if (mode != FE_TONEAREST) std::fesetround(mode);
+  return r;
+}
+
+std::optional<std::int16_t> VersEntier16(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  const double r = ArrondiPair(v);
+  if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+    return std::nullopt;
+  return static_cast<std::int16_t>(r);
+}
+
+std::optional<std::int32_t> VersEntier32(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  const double r = ArrondiPair(v);
+  if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(r);
+}
+
+std::int16_t Entier16Borne(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = ArrondiPair(v);
+  if (r < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  if (r > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(r);
+}
+
+}  // namespace quelor

@@ -1,0 +1,27 @@
+#pragma once
+// Reading numbers from text and the program's integer conversions.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quelor {
+
+// The leading number of a text, "." as the decimal point: blanks before it are skipped, then an
+// optional sign, digits, a point and digits, and an exponent ("1E-05"); reading stops at the first
+// character that cannot continue the number. "12.5.3" gives 12.5; "", "-" and "abc" give 0.
+double ValeurTexte(std::string_view texte);
+
+// The whole text as a number (blanks around it allowed), or nothing. An empty text is 0.
+std::optional<double> NombreExact(std::string_view texte);
+
+// Nearest integer, ties to even.
+double ArrondiPair(double v);
+
+// Conversions to the program's integers, ties to even; nothing when the value does not fit.
+std::optional<std::int16_t> VersEntier16(double v);
+std::optional<std::int32_t> VersEntier32(double v);
+
+// Same, but a value that does not fit is held at the nearest bound (for display positions).
+std::int16_t Entier16Borne(double v);
+
+}  // namespace quelor

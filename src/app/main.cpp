@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "app/EtatPartage.h"
+#include "app/ui/Feuille1.h"
+#include "app/ui/Plateforme.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Quelor"));
+  QApplication::setApplicationName(QStringLiteral("Quelor"));
+
+  quelor::EtatPartage etat;
+  etat.environnement.RepProgramme = quelor::S(QApplication::applicationDirPath());
+  etat.environnement.RepConfiguration =
+      quelor::S(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  etat.environnement.RepDonnees =
+      quelor::S(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
+  quelor::Plateforme plateforme;
+  quelor::Feuille1 feuille(etat, plateforme);
+  feuille.Charge();
+  feuille.showMaximized();
+  return QApplication::exec();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Field widgets shared by every dialog: a line edit that accepts only its character set, and the
+// focus ring that Enter, Down and Up move along.
+#include <QColor>
+#include <QFont>
+#include <QLineEdit>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace quelor {
+
+// Character sets of the numeric fields.
+inline const QString kChiffres = QStringLiteral("0123456789");
+inline const QString kDecimal = QStringLiteral("0123456789.");
+inline const QString kDecimalSigne = QStringLiteral("0123456789.-");
+
+// Colours of editable and computed fields.
+inline const QColor kVertClair(192, 255, 192);
+inline const QColor kCyanClair(192, 255, 255);
+
+class ChampTexte : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit ChampTexte(QWidget* parent = nullptr);
+
+  // Only these characters (and Backspace) can be typed or pasted; empty: any character.
+  void DefinitCaracteres(const QString& caracteres);
+  // A text stored between double quotes: refuses the double quote, control characters and what
+  // cp1252 cannot hold.
+  void DefinitTexteLibre(bool libre);
+  void DefinitCouleur(const QColor& fond);
+
+  // The program's own filling is never filtered, as typing is.
+  void setText(const QString& texte);
+
+  // Whether a character would be accepted when typed.
+  bool Accepte(QChar c) const;
+
+ private:
+  class Filtre;
+  Filtre* filtre_;
+  QString caracteres_;
+  bool libre_ = false;
+  bool remplissage_ = false;
+  friend class Filtre;
+};
+
+// Enter or Down moves to the next field, Up to the previous one, in a ring.
+class AnneauFocus : public QObject {
+  Q_OBJECT
+ public:
+  explicit AnneauFocus(QObject* parent = nullptr);
+  void Ajoute(QWidget* champ);
+  void Suivant(QWidget* depuis);
+  void Precedent(QWidget* depuis);
+  // Whether Enter moves along the ring (some dialogs give Enter to their default button).
+  void EntreeAvance(bool avance) { entreeAvance_ = avance; }
+  const QList<QPointer<QWidget>>& Champs() const { return champs_; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  QWidget* Voisin(QWidget* depuis, int pas) const;
+  QList<QPointer<QWidget>> champs_;
+  bool entreeAvance_ = true;
+};
+
+// Fonts named after Windows fonts, mapped to the system's faces at the same size.
+QFont Police(const QString& nom, double taille, bool gras = false, bool italique = false);
+
+// Moves a window to the centre of the screen, with its current size.
+void CentreFeuille(QWidget& fenetre);
+
+}  // namespace quelor

@@ -1,0 +1,135 @@
+#include "app/ui/Plateforme.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+
+namespace quelor {
+
+QString Q(const std::string& texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
+
+std::string S(const QString& texte) { return texte.toUtf8().toStdString(); }
+
+QString TexteAffiche(const std::string& texte) {
+  QString t = Q(texte);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+QString FiltreQt(const std::string& filtre) {
+  const QStringList parties = Q(filtre).split(QLatin1Char('|'));
+  QStringList filtres;
+  for (qsizetype i = 0; i + 1 < parties.size(); i += 2) {
+    QString description = parties[i].trimmed();
+    QStringList motifs;
+    for (const QString& m : parties[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      const QString motif = m.trimmed();
+      motifs << motif;
+      if (motif.toLower() != motif) motifs << motif.toLower();
+      if (motif.toUpper() != motif) motifs << motif.toUpper();
+    }
+    motifs.removeDuplicates();
+    // Qt reads the patterns from the last parentheses: the description's own ones are replaced.
+    const qsizetype ouvre = description.lastIndexOf(QLatin1Char('('));
+    if (ouvre > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(ouvre).trimmed();
+    filtres << description + QStringLiteral(" (") + motifs.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return filtres.join(QStringLiteral(";;"));
+}
+
+int Plateforme::Message(const std::string& texte, const std::string& titre, Icone icone,
+                        Boutons boutons, int defaut) {
+  QMessageBox boite(parent_);
+  boite.setWindowTitle(Q(titre));
+  boite.setText(TexteAffiche(texte));
+  switch (icone) {
+    case Icone::Aucune: boite.setIcon(QMessageBox::NoIcon); break;
+    case Icone::Critique: boite.setIcon(QMessageBox::Critical); break;
+    case Icone::Question: boite.setIcon(QMessageBox::Question); break;
+    case Icone::Exclamation: boite.setIcon(QMessageBox::Warning); break;
+    case Icone::Information: boite.setIcon(QMessageBox::Information); break;
+  }
+  struct Bouton {
+    QMessageBox::StandardButton qt;
+    int reponse;
+  };
+  std::vector<Bouton> liste;
+  switch (boutons) {
+    case Boutons::OK: liste = {{QMessageBox::Ok, kRepOK}}; break;
+    case Boutons::OKAnnuler: liste = {{QMessageBox::Ok, kRepOK}, {QMessageBox::Cancel, kRepAnnuler}}; break;
+    case Boutons::AbandonReessayerIgnorer:
+      liste = {{QMessageBox::Abort, kRepAbandon}, {QMessageBox::Retry, kRepReessayer},
+               {QMessageBox::Ignore, kRepIgnorer}};
+      break;
+    case Boutons::OuiNonAnnuler:
+      liste = {{QMessageBox::Yes, kRepOui}, {QMessageBox::No, kRepNon}, {QMessageBox::Cancel, kRepAnnuler}};
+      break;
+    case Boutons::OuiNon: liste = {{QMessageBox::Yes, kRepOui}, {QMessageBox::No, kRepNon}}; break;
+    case Boutons::ReessayerAnnuler:
+      liste = {{QMessageBox::Retry, kRepReessayer}, {QMessageBox::Cancel, kRepAnnuler}};
+      break;
+  }
+  QMessageBox::StandardButtons ensemble;
+  for (const auto& b : liste) ensemble |= b.qt;
+  boite.setStandardButtons(ensemble);
+  if (defaut >= 1 && defaut <= static_cast<int>(liste.size()))
+    boite.setDefaultButton(liste[static_cast<std::size_t>(defaut - 1)].qt);
+  const int resultat = boite.exec();
+  for (const auto& b : liste)
+    if (resultat == b.qt) return b.reponse;
+  // A box closed by Escape or its close box answers with its cancelling button.
+  return liste.size() == 1 ? liste.front().reponse : liste.back().reponse;
+}
+
+std::string Plateforme::Saisie(const std::string& invite, const std::string& titre,
+                               const std::string& defaut) {
+  bool ok = false;
+  const QString t = QInputDialog::getText(parent_, Q(titre), TexteAffiche(invite), QLineEdit::Normal,
+                                          Q(defaut), &ok);
+  return ok ? S(t) : std::string();
+}
+
+std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
+  QFileDialog dialogue(parent_, Q(d.titre), Q(d.dossierInitial), FiltreQt(d.filtre));
+  dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filtres = dialogue.nameFilters();
+  if (d.indexFiltre >= 1 && d.indexFiltre <= filtres.size())
+    dialogue.selectNameFilter(filtres[d.indexFiltre - 1]);
+  if (!d.nomFichier.empty()) dialogue.selectFile(Q(d.nomFichier));
+  if (dialogue.exec() != QDialog::Accepted) return {};
+  const QStringList choisis = dialogue.selectedFiles();
+  return choisis.isEmpty() ? std::string() : S(choisis.front());
+}
+
+void Plateforme::Statut(const std::string& texte) {
+  if (statut_) statut_(Q(texte));
+}
+
+void Plateforme::Legende(const std::string& texte) {
+  if (legende_) legende_(Q(texte));
+}
+
+void Plateforme::Bip() { QApplication::beep(); }
+
+int Plateforme::Executer(QDialog& dialogue) { return dialogue.exec(); }
+
+bool Plateforme::DemarrerProgramme(const QString& programme, const QStringList& arguments,
+                                   const QString& dossierTravail) {
+  return QProcess::startDetached(programme, arguments, dossierTravail);
+}
+
+void Plateforme::Quitter() { QCoreApplication::quit(); }
+
+void Plateforme::DefinitAffichage(std::function<void(const QString&)> statut,
+                                  std::function<void(const QString&)> legende) {
+  statut_ = std::move(statut);
+  legende_ = std::move(legende);
+}
+
+}  // namespace quelor

@@ -1,0 +1,60 @@
+#pragma once
+// The platform layer: every message box, input box, file dialog, modal dialog and started program
+// goes through here, so that tests can answer them.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "app/Hote.h"
+
+class QDialog;
+class QWidget;
+
+namespace quelor {
+
+class Plateforme : public Hote {
+ public:
+  int Message(const std::string& texte, const std::string& titre, Icone icone,
+              Boutons boutons = Boutons::OK, int defaut = 1) override;
+  std::string Saisie(const std::string& invite, const std::string& titre,
+                     const std::string& defaut) override;
+  std::string ChoixFichier(const DialogueFichier& dialogue) override;
+  void Statut(const std::string& texte) override;
+  void Legende(const std::string& texte) override;
+  void Bip() override;
+
+  // Shows a dialog modally; returns its result code.
+  virtual int Executer(QDialog& dialogue);
+
+  // Starts a program with an argument list, not waited for; false when it could not start.
+  virtual bool DemarrerProgramme(const QString& programme, const QStringList& arguments,
+                                 const QString& dossierTravail = QString());
+
+  // Ends the program (the quit command).
+  virtual void Quitter();
+
+  // Where status panel 1 and the caption go: the main window sets these.
+  void DefinitAffichage(std::function<void(const QString&)> statut,
+                        std::function<void(const QString&)> legende);
+
+  // The parent of the boxes and dialogs.
+  void DefinitParent(QWidget* parent) { parent_ = parent; }
+  QWidget* Parent() const { return parent_; }
+
+ private:
+  std::function<void(const QString&)> statut_;
+  std::function<void(const QString&)> legende_;
+  QWidget* parent_ = nullptr;
+};
+
+// Texts between the core (UTF-8, CR line breaks) and Qt.
+QString Q(const std::string& texte);
+std::string S(const QString& texte);
+// A message text as a box shows it: the program's CR line breaks become line breaks.
+QString TexteAffiche(const std::string& texte);
+
+// A filter written "description|pattern|..." as Qt wants it, every pattern matching in any case.
+QString FiltreQt(const std::string& filtre);
+
+}  // namespace quelor

@@ -1,0 +1,37 @@
+#include "app/Nombres.h"
+
+#include <gtest/gtest.h>
+
+namespace quelor {
+namespace {
+
+TEST(ValeurTexte, NombreDeTete) {
+  const std::pair<const char*, double> cas[] = {
+      {"12.5.3", 12.5}, {"-", 0},    {"", 0},         {"abc", 0},     {"  42", 42},
+      {"-3.5mm", -3.5}, {".5", 0.5}, {"-.25", -0.25}, {"1E-05", 1e-5}, {"2e3x", 2000},
+      {"7.", 7},        {"1E", 1},   {"+4", 4},       {"0012", 12},   {"3,5", 3},
+  };
+  for (const auto& [texte, v] : cas) EXPECT_DOUBLE_EQ(ValeurTexte(texte), v) << texte;
+}
+
+TEST(ValeurTexte, NombreExactRefuseLeReste) {
+  EXPECT_EQ(NombreExact(" 12 "), 12.0);
+  EXPECT_EQ(NombreExact(""), 0.0);
+  EXPECT_FALSE(NombreExact("12a"));
+  EXPECT_FALSE(NombreExact("abc"));
+  EXPECT_FALSE(NombreExact("1 2"));
+}
+
+TEST(Arrondi, DemiAuPair) {
+  const std::pair<double, double> cas[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
+                                           {2.4999, 2}, {2.5001, 3}};
+  for (const auto& [v, r] : cas) EXPECT_EQ(ArrondiPair(v), r) << v;
+  EXPECT_EQ(VersEntier16(32767.4), 32767);
+  EXPECT_FALSE(VersEntier16(32767.6));
+  EXPECT_EQ(VersEntier16(-32768.0), -32768);
+  EXPECT_EQ(Entier16Borne(1e9), 32767);
+  EXPECT_EQ(Entier16Borne(-1e9), -32768);
+}
+
+}  // namespace
+}  // namespace quelor

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ChargeIni.h"
+#include "app/EtatPartage.h"
+#include "app/Fichiers.h"
+#include "app/Procedures.h"
+#include "support/Dossier.h"
+#include "support/HoteScripte.h"
+
+namespace quelor {
+namespace {
+
+class Reglage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    etat.environnement.RepProgramme = dossier / "prog";
+    etat.environnement.RepConfiguration = dossier / "config";
+    etat.environnement.RepDonnees = dossier / "donnees";
+  }
+  test::DossierTemporaire dossier;
+  EtatPartage etat;
+  test::HoteScripte hote;
+};
+
+TEST_F(Reglage, SansFichierLesValeursParDefaut) {
+  EXPECT_TRUE(ChargeIni(etat));
+  const Reglages& r = etat.reglages;
+  EXPECT_EQ(r.RepInstallation, dossier / "donnees/");
+  EXPECT_EQ(r.RepDXF, dossier / "prog/");
+  EXPECT_EQ(r.ProgImages, "C:\\Program Files\\Accessoires\\Mspaint.exe");
+  EXPECT_EQ(r.EditeurExterne, "C:\\Windows\\Notepad.exe");
+  EXPECT_EQ(r.VitesseSimu, 50);
+  EXPECT_EQ(r.PasSimu, 1.f);
+  EXPECT_EQ(r.BarreOutils + r.BarreCyclesTour + r.BarreCyclesOT, 3);
+  EXPECT_EQ(r.PetitesIcones, 0);
+  EXPECT_EQ(r.TrajectoiresOutils, 1);
+  // No file is created by reading, but the data root exists for new projects.
+  EXPECT_FALSE(FichierExiste(dossier / "config/QUELOR.INI"));
+  EXPECT_TRUE(std::filesystem::is_directory(dossier / "donnees"));
+}
+
+TEST_F(Reglage, NeufLignesAvecLesValeursParDefaut) {
+  ChargeIni(etat);
+  etat.reglages.PasSimu = 0.5f;
+  ASSERT_TRUE(SauveIni(etat, hote));
+  const std::string attendu = dossier / "donnees/\r\n" + dossier / "prog/\r\n" +
+                              "C:\\Program Files\\Accessoires\\Mspaint.exe\r\n"
+                              "C:\\Windows\\Notepad.exe\r\n\r\n\r\n50,.5,1\r\n1,1,1\r\n0,0,1\r\n";
+  EXPECT_EQ(test::Lit(dossier / "config/QUELOR.INI"), attendu);
+}
+
+TEST_F(Reglage, AllerRetour) {
+  ChargeIni(etat);
+  Reglages& r = etat.reglages;
+  r.RepInstallation = "/srv/quelor/";
+  r.RepDXF = "/home/atelier/dxf/";
+  r.EditeurExterne = "/usr/bin/gedit";
+  r.RepCAO = "/opt/cao/";
+  r.ProgCAO = "dessin";
+  r.VitesseSimu = 200;
+  r.PasSimu = 0.25f;
+  r.DessinerOutils = 0;
+  r.BarreCyclesOT = 0;
+  r.PetitesIcones = 1;
+  r.PetitesIconesCycles = 2;
+  r.TrajectoiresOutils = 0;
+  const Reglages avant = r;
+  ASSERT_TRUE(SauveIni(etat, hote));
+  r = Reglages{};
+  ASSERT_TRUE(ChargeIni(etat));
+  EXPECT_EQ(r.RepInstallation, avant.RepInstallation);
+  EXPECT_EQ(r.RepDXF, avant.RepDXF);
+  EXPECT_EQ(r.EditeurExterne, avant.EditeurExterne);
+  EXPECT_EQ(r.RepCAO, avant.RepCAO);
+  EXPECT_EQ(r.ProgCAO, avant.ProgCAO);
+  EXPECT_EQ(r.VitesseSimu, 200);
+  EXPECT_EQ(r.PasSimu, 0.25f);
+  EXPECT_EQ(r.DessinerOutils, 0);
+  EXPECT_EQ(r.BarreCyclesOT, 0);
+  EXPECT_EQ(r.PetitesIcones, 1);
+  EXPECT_EQ(r.PetitesIconesCycles, 2);
+  EXPECT_EQ(r.TrajectoiresOutils, 0);
+}
+
+TEST_F(Reglage, FichierCourtGardeLesDefautsNonLus) {
+  test::Ecrit(dossier / "config/quelor.ini", "/data/\r\n/dxf/\r\nimg\r\ned\r\n\r\n\r\n10,abc,0\r\n");
+  EXPECT_FALSE(ChargeIni(etat));
+  const Reglages& r = etat.reglages;
+  EXPECT_EQ(r.RepInstallation, "/data/");
+  EXPECT_EQ(r.RepDXF, "/dxf/");
+  EXPECT_EQ(r.VitesseSimu, 10);
+  EXPECT_EQ(r.PasSimu, 1.f);  // unreadable: the default
+  EXPECT_EQ(r.DessinerOutils, 1);
+  EXPECT_EQ(r.BarreOutils, 1);
+  EXPECT_EQ(r.TrajectoiresOutils, 1);
+}
+
+TEST_F(Reglage, LuDuDossierDuProgrammeQuandLUtilisateurNEnAPas) {
+  test::Ecrit(dossier / "prog/QUELOR.INI", "/d/\r\n/x/\r\na\r\nb\r\nc/\r\nd\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n");
+  ChargeIni(etat);
+  EXPECT_EQ(etat.reglages.RepInstallation, "/d/");
+  EXPECT_EQ(etat.reglages.PasSimu, 2.f);
+  EXPECT_EQ(etat.reglages.BarreOutils, 0);
+  // The user's own file wins once it exists.
+  test::Ecrit(dossier / "config/QUELOR.INI", "/u/\r\n/x/\r\na\r\nb\r\nc/\r\nd\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n");
+  ChargeIni(etat);
+  EXPECT_EQ(etat.reglages.RepInstallation, "/u/");
+}
+
+TEST_F(Reglage, RienPendantQuUnProjetEstOuvert) {
+  etat.projet.ProjetEnMemoire = 1;
+  etat.reglages.VitesseSimu = 7;
+  ChargeIni(etat);
+  EXPECT_EQ(etat.reglages.VitesseSimu, 7);
+}
+
+TEST_F(Reglage, EchecDEcritureSignale) {
+  ChargeIni(etat);
+  test::Ecrit(dossier / "fichier", "x");
+  etat.environnement.RepConfiguration = dossier / "fichier";  // a file, not a folder
+  EXPECT_FALSE(SauveIni(etat, hote));
+  ASSERT_EQ(hote.messages.size(), 1u);
+  EXPECT_EQ(hote.messages[0].titre, "Erreur");
+  EXPECT_EQ(hote.messages[0].icone, Icone::Critique);
+  EXPECT_EQ(hote.messages[0].texte.rfind("Répertoire d'installation non trouvé !\r", 0), 0u);
+}
+
+TEST_F(Reglage, ReglagesEditeur) {
+  etat.reglages.EditeurIntegre = 5;
+  ChargeEditeurCfg(etat);
+  EXPECT_EQ(etat.reglages.EditeurIntegre, 1);
+  EXPECT_EQ(etat.reglages.EditeurPleinEcran, 1);
+  EXPECT_EQ(etat.reglages.PoliceEditeur, "Courier New");
+
+  EtatPartage autre;
+  autre.environnement = etat.environnement;
+  test::Ecrit(dossier / "config/Editeur.cfg", " 0 \r\n 0 \r\nDejaVu Sans Mono\r\n");
+  ChargeEditeurCfg(autre);
+  EXPECT_EQ(autre.reglages.EditeurIntegre, 0);
+  EXPECT_EQ(autre.reglages.EditeurPleinEcran, 0);
+  EXPECT_EQ(autre.reglages.PoliceEditeur, "DejaVu Sans Mono");
+
+  // Only the first line: the rest keeps what it held (0 and empty at start-up).
+  EtatPartage court;
+  court.environnement = etat.environnement;
+  test::Ecrit(dossier / "config/Editeur.cfg", " 1 \r\n");
+  ChargeEditeurCfg(court);
+  EXPECT_EQ(court.reglages.EditeurIntegre, 1);
+  EXPECT_EQ(court.reglages.EditeurPleinEcran, 0);
+  EXPECT_EQ(court.reglages.PoliceEditeur, "");
+}
+
+}  // namespace
+}  // namespace quelor

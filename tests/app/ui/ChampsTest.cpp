@@ -1,0 +1,84 @@
+#include "app/ui/Champs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTest>
+
+#include "app/ui/Plateforme.h"
+#include "support/ui/Clavier.h"
+
+namespace quelor {
+namespace {
+
+TEST(Champs, FiltreDesTouches) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kDecimalSigne);
+  c.setMaxLength(6);
+  d.show();
+  QTest::keyClicks(&c, "-1a2,.5e99");
+  EXPECT_EQ(c.text(), "-12.59");
+  QTest::keyClick(&c, Qt::Key_Backspace);
+  EXPECT_EQ(c.text(), "-12.5");
+  // The program's own filling is not filtered.
+  c.setText(QStringLiteral("1E-05"));
+  EXPECT_EQ(c.text(), "1E-05");
+}
+
+TEST(Champs, CollageFiltre) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kChiffres);
+  d.show();
+  QApplication::clipboard()->setText(QStringLiteral("12a3-4"));
+  c.paste();
+  EXPECT_EQ(c.text(), "1234");
+}
+
+TEST(Champs, TexteLibreSansGuillemet) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitTexteLibre(true);
+  d.show();
+  test::Tape(&c, QStringLiteral("Outil \"ébauche\" 日€"));
+  EXPECT_EQ(c.text(), QStringLiteral("Outil ébauche €"));
+  QApplication::clipboard()->setText(QStringLiteral("a\"b\tc"));
+  c.clear();
+  c.paste();
+  EXPECT_EQ(c.text(), "abc");
+}
+
+TEST(Champs, AnneauDeFocus) {
+  QDialog d;
+  ChampTexte a(&d), b(&d), c(&d);
+  AnneauFocus anneau(&d);
+  for (ChampTexte* w : {&a, &b, &c}) anneau.Ajoute(w);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  a.setFocus();
+  QTest::keyClick(&a, Qt::Key_Return);
+  EXPECT_TRUE(b.hasFocus());
+  QTest::keyClick(&b, Qt::Key_Down);
+  EXPECT_TRUE(c.hasFocus());
+  QTest::keyClick(&c, Qt::Key_Down);
+  EXPECT_TRUE(a.hasFocus());  // a ring
+  QTest::keyClick(&a, Qt::Key_Up);
+  EXPECT_TRUE(c.hasFocus());
+  b.hide();
+  QTest::keyClick(&c, Qt::Key_Up);
+  EXPECT_TRUE(a.hasFocus());  // hidden fields are passed over
+}
+
+TEST(Plateforme, TextesEtFiltres) {
+  EXPECT_EQ(TexteAffiche("Pas de projet en mémoire !\rOuvrir ou créer un projet"),
+            QStringLiteral("Pas de projet en mémoire !\nOuvrir ou créer un projet"));
+  EXPECT_EQ(FiltreQt("Configuration (*.FCT)|*.FCT"), "Configuration (*.FCT *.fct)");
+  EXPECT_EQ(FiltreQt("Projet Windows v1.x   (*.QLR)|*.QLR|Projet DOS   v 2.xx     (*.PRO)|*.PRO"),
+            "Projet Windows v1.x (*.QLR *.qlr);;Projet DOS   v 2.xx (*.PRO *.pro)");
+}
+
+}  // namespace
+}  // namespace quelor

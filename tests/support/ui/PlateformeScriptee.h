@@ -1,0 +1,59 @@
+#pragma once
+// The platform layer for window tests: boxes and file dialogs answered from a script, dialogs
+// driven by functions that act as the user would.
+#include <deque>
+#include <functional>
+
+#include "app/ui/Plateforme.h"
+#include "support/HoteScripte.h"
+
+class QDialog;
+
+namespace quelor::test {
+
+class PlateformeScriptee : public Plateforme {
+ public:
+  HoteScripte hote;
+  // Each dialog shown is handed, visible, to the next function; a dialog still open afterwards is
+  // closed by its close box. With no function left the dialog is closed at once.
+  std::deque<std::function<void(QDialog&)>> dialogues;
+  std::vector<QString> dialoguesVus;  // object names, in order
+  int quitte = 0;
+  struct Demarrage {
+    QString programme;
+    QStringList arguments;
+    QString dossier;
+  };
+  std::vector<Demarrage> demarrages;
+  bool demarrageReussi = true;
+
+  int Message(const std::string& texte, const std::string& titre, Icone icone,
+              Boutons boutons = Boutons::OK, int defaut = 1) override {
+    return hote.Message(texte, titre, icone, boutons, defaut);
+  }
+  std::string Saisie(const std::string& invite, const std::string& titre,
+                     const std::string& defaut) override {
+    return hote.Saisie(invite, titre, defaut);
+  }
+  std::string ChoixFichier(const DialogueFichier& dialogue) override {
+    return hote.ChoixFichier(dialogue);
+  }
+  void Statut(const std::string& texte) override {
+    hote.Statut(texte);
+    Plateforme::Statut(texte);
+  }
+  void Legende(const std::string& texte) override {
+    hote.Legende(texte);
+    Plateforme::Legende(texte);
+  }
+  void Bip() override { hote.Bip(); }
+  int Executer(QDialog& dialogue) override;
+  bool DemarrerProgramme(const QString& programme, const QStringList& arguments,
+                         const QString& dossierTravail = QString()) override {
+    demarrages.push_back({programme, arguments, dossierTravail});
+    return demarrageReussi;
+  }
+  void Quitter() override { ++quitte; }
+};
+
+}  // namespace quelor::test

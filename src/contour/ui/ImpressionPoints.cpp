@@ -1,0 +1,7 @@
+#include "contour/ui/ImpressionPoints.h"
+
+namespace quelor {
+
+void ImprimeTablePoints(Contexte&) {}
+
+}  // namespace quelor

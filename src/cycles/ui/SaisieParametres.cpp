@@ -94,6 +94,7 @@ QLabel* FrmParam::Valeur(const QString& nom) {
   l->setAutoFillBackground(true);
   l->setFrameShape(QFrame::Box);
   l->setMinimumWidth(70);
+  l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return l;
 }
 
@@ -236,11 +237,13 @@ FrmParam::FrmParam(Contexte& ctx, std::int16_t type)
   fond->addLayout(cadres);
 
   auto* boutons = new QHBoxLayout;
-  QPushButton* ok = Bouton(QStringLiteral("Commande1"), QStringLiteral("&OK"), QStringLiteral("Valide les paramètres"));
+  QPushButton* ok =
+      Bouton(QStringLiteral("Commande1"), QStringLiteral("&OK"), QStringLiteral("Valide les paramètres"));
   QPushButton* annuler =
       Bouton(QStringLiteral("Commande2"), QStringLiteral("&Annuler"), QStringLiteral("Annule les modifications"));
   QPushButton* aide =
-      Bouton(QStringLiteral("Commande3"), QStringLiteral("Ai&de"), QStringLiteral("Aide sur la saisie des paramètres"));
+      Bouton(QStringLiteral("Commande3"), QStringLiteral("Ai&de"),
+             QStringLiteral("Aide sur la saisie des paramètres"));
   QPushButton* calculatrice =
       Bouton(QStringLiteral("Commande4"), QStringLiteral("&Calculatrice"), QStringLiteral("Calculatrice Windows"));
   QPushButton* points1 = Bouton(QStringLiteral("Command1"), QStringLiteral("Aide sur les points d'approche..."),
@@ -259,7 +262,8 @@ FrmParam::FrmParam(Contexte& ctx, std::int16_t type)
       if (choisi) Stocke(n);
     });
   connect(t_[2], &QLineEdit::textChanged, this, [this] {
-    ChangeNumero(t_[2], C().NumOutil, "Numéro d'outil supérieur ou égal à 0", "Numéro d'outil inférieur ou égal à 32");
+    ChangeNumero(t_[2], C().NumOutil, "Numéro d'outil supérieur ou égal à 0",
+                 "Numéro d'outil inférieur ou égal à 32");
   });
   connect(t_[3], &QLineEdit::textChanged, this, [this] {
     ChangeNumero(t_[3], C().NumCorrecteur, "Numéro de correcteur supérieur ou égal à 0",

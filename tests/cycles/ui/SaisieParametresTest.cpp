@@ -340,7 +340,8 @@ TEST_F(Parametres, FraisageParDefautEnregistreNEtM) {
   SaisieParametres(ctx, 40);
   const std::string def = Fichier("CYCLE3.DEF");
   // 100000 / 31.4 = 3184.7, above the limit; .1 x 3000.
-  EXPECT_NE(def.find("\r\n40,\"Fraise D=\",3,3,\"\",0,0,0,0,0,0\r\n100,3000,\"N\",.1,300,\"M\",\"O\",\"H\",\"O\",\"D\"\r\n"
+  EXPECT_NE(def.find("\r\n40,\"Fraise D=\",3,3,\"\",0,0,0,0,0,0\r\n"
+                     "100,3000,\"N\",.1,300,\"M\",\"O\",\"H\",\"O\",\"D\"\r\n"
                      "1,10,0,4\r\n"),
             std::string::npos)
       << def;
@@ -373,6 +374,36 @@ TEST_F(Parametres, DiametreOutilNulALaValidation) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"Diammètre de l'outil = 0 !"});
   EXPECT_TRUE(Existe("CYCLE3.DEF"));
   EXPECT_EQ(etat.cycle.DimOutil, 0);
+}
+
+}  // namespace
+}  // namespace quelor
+
+namespace quelor {
+namespace {
+
+TEST_F(Parametres, CalculatriceEtEchap) {
+  Nouveau(1);
+  plateforme.demarrageReussi = false;
+  Puis([&](QDialog& d) {
+    Clique(d, "Commande4");
+    // Escape is no cancel: the dialog stays open.
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    Clique(d, "Commande2");
+  });
+  SaisieParametres(ctx, 1);
+  EXPECT_FALSE(plateforme.demarrages.empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Calculatrice non trouvée !"});
+  EXPECT_EQ(etat.Annulation, 1);
+
+  plateforme.demarrages.clear();
+  plateforme.hote.messages.clear();
+  plateforme.demarrageReussi = true;
+  Puis([&](QDialog& d) { Clique(d, "Commande4"); });
+  SaisieParametres(ctx, 1);
+  EXPECT_EQ(plateforme.demarrages.size(), 1u);
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

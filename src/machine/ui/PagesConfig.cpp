@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app/EtatPartage.h"
@@ -60,6 +61,28 @@ QLabel* DialogueConfig::AjouteLabel(QWidget* dans, const QString& nom, const QSt
   return label;
 }
 
+void DialogueConfig::AjusteLargeur() {
+  const auto titre = [](const QWidget* w) { return w->property("titreCentre").toBool(); };
+  double k = 1;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (titre(w) || w->width() <= 0) continue;
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+      k = std::max(k, w->sizeHint().width() / static_cast<double>(w->width()));
+  }
+  k = std::min(k, 2.0);
+  if (k > 1) {
+    for (QWidget* w : findChildren<QWidget*>()) {
+      if (titre(w) || w->isWindow()) continue;
+      const QRect g = w->geometry();
+      w->setGeometry(static_cast<int>(std::lround(g.x() * k)), g.y(), static_cast<int>(std::lround(g.width() * k)),
+                     g.height());
+    }
+    setFixedSize(static_cast<int>(std::lround(width() * k)), height());
+  }
+  for (QWidget* w : findChildren<QWidget*>())
+    if (titre(w)) w->move(std::max(0, (width() - w->width()) / 2), w->y());
+}
+
 QPushButton* DialogueConfig::AjouteBouton(const QString& nom, const QString& texte, int x, int y,
                                           int l, int h) {
   auto* bouton = new QPushButton(texte, this);
@@ -108,6 +131,7 @@ FrmDefFCT::FrmDefFCT(Contexte& ctx, QWidget* parent)
                 "machine\r\rLes paramètres peuvent être modifiés par la suite.",
                 "Aide sur la création d'un fichier machine", Icone::Information);
           });
+  AjusteLargeur();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -128,7 +152,8 @@ void PageConfigMachine::AjouteTitre(const QString& nom, const QString& titre, in
   label->setAlignment(kCentre);
   label->adjustSize();
   // Centred over the page, whatever the length of the configuration's name.
-  label->move((width() - label->width()) / 2, Twips(y));
+  label->setProperty("titreCentre", true);
+  label->move(std::max(0, (width() - label->width()) / 2), Twips(y));
 }
 
 ChampTexte* PageConfigMachine::AjouteBoite(ChampConfig champ, int x, int y, int l, bool cyan) {
@@ -286,6 +311,7 @@ FrmOutM::FrmOutM(Contexte& ctx, const QString& titre, QWidget* parent)
            SortiePage::Valider);
   Quittant(AjouteBouton(QStringLiteral("Command3"), QStringLiteral("&Annuler"), 5880, 6120, 1215, 375),
            SortiePage::Annuler);
+  AjusteLargeur();
   Boite(1)->setFocus();
 }
 
@@ -355,6 +381,7 @@ FrmOutG::FrmOutG(Contexte& ctx, const QString& titre, QWidget* parent)
            SortiePage::Valider);
   Quittant(AjouteBouton(QStringLiteral("Command2"), QStringLiteral("&Annuler"), 5280, 6600, 1095, 375),
            SortiePage::Annuler);
+  AjusteLargeur();
   Boite(1)->setFocus();
 }
 
@@ -362,7 +389,7 @@ FrmOutG::FrmOutG(Contexte& ctx, const QString& titre, QWidget* parent)
 
 FrmOutD::FrmOutD(Contexte& ctx, const QString& titre, QWidget* parent)
     : PageConfigMachine(ctx, QStringLiteral("frmoutD"), QStringLiteral("Configuration machine : Paramètres divers"),
-                        6525, 5595, parent) {
+                        6525, 5775, parent) {
   AjouteTitre(QStringLiteral("label12"), titre, 120, 8.25);
 
   AjouteLabel(this, QStringLiteral("Label1"), QStringLiteral("Lignes d'initialisation en début de programme : "), 240,
@@ -418,6 +445,7 @@ FrmOutD::FrmOutD(Contexte& ctx, const QString& titre, QWidget* parent)
            SortiePage::Annuler);
   Quittant(AjouteBouton(QStringLiteral("Command3"), QStringLiteral("< Fonctions &G"), 5040, 3480, 1335, 375),
            SortiePage::Precedent);
+  AjusteLargeur();
   Boite(1)->setFocus();
 }
 

@@ -35,6 +35,9 @@ class DialogueConfig : public QDialog {
   QLabel* AjouteLabel(QWidget* dans, const QString& nom, const QString& texte, int x, int y, int l,
                       int h, Qt::Alignment alignement);
   QPushButton* AjouteBouton(const QString& nom, const QString& texte, int x, int y, int l, int h);
+  // The windows were drawn for a narrower face than the system's: when a caption does not fit,
+  // the whole window is widened in proportion, so every caption reads whole. Called last.
+  void AjusteLargeur();
 };
 
 // "Création d'une configuration machine": the choice of the default code set.

@@ -8,6 +8,7 @@
 #include "app/Hote.h"
 #include "app/Procedures.h"
 #include "machine/FichierConfig.h"
+#include "machine/GestionConfig.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersCycle.h"
 
@@ -28,23 +29,6 @@ std::optional<std::string> EntreeExistante(const std::string& dossier, const std
   return std::nullopt;
 }
 
-bool MemeDossier(const std::string& a, const std::string& b) {
-  std::error_code ec1, ec2;
-  const fs::path ca = fs::weakly_canonical(fs::path(a), ec1);
-  const fs::path cb = fs::weakly_canonical(fs::path(b), ec2);
-  if (ec1 || ec2) return false;
-  return ca.lexically_normal() / "" == cb.lexically_normal() / "";
-}
-
-// A configuration is read from the data root by its name: one chosen elsewhere would silently
-// load another file of that name.
-bool ConfigAccepteeDansRacine(const EtatPartage& etat, Hote& hote, const std::string& chemin) {
-  if (MemeDossier(DossierDe(chemin), etat.reglages.RepInstallation)) return true;
-  hote.Message("La configuration machine doit se trouver dans le dossier " + etat.reglages.RepInstallation,
-               "Erreur", Icone::Critique);
-  return false;
-}
-
 void NouveauProjet(EtatPartage& etat, Hote& hote, const ServicesProjet& services) {
   Projet& p = etat.projet;
   hote.Statut("Création d'un nouveau projet");
@@ -60,7 +44,7 @@ void NouveauProjet(EtatPartage& etat, Hote& hote, const ServicesProjet& services
   d.filtre = "Configuration (*.FCT)|*.FCT";
   d.indexFiltre = 1;
   etat.FichierChoisi = hote.ChoixFichier(d);
-  if (!etat.FichierChoisi.empty() && !ConfigAccepteeDansRacine(etat, hote, etat.FichierChoisi))
+  if (!etat.FichierChoisi.empty() && !ConfigDansRacine(etat, etat.FichierChoisi, hote))
     etat.FichierChoisi.clear();
   if (etat.FichierChoisi.empty()) {
     p.FichierConfig = "AUCUN.FCT";

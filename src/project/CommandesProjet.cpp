@@ -8,6 +8,7 @@
 #include "app/Hote.h"
 #include "app/Procedures.h"
 #include "machine/FichierConfig.h"
+#include "machine/GestionConfig.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersCycle.h"
 
@@ -15,8 +16,6 @@ namespace fs = std::filesystem;
 
 namespace quelor {
 namespace {
-
-const std::u32string kInterdits = U"\\><,?;.:/!§*£µ'¤(°+-~{}()[]|`^@=èêéëçàäâüûùîïöô";
 
 const char* kConfirmez = "            Confirmez  ?";
 
@@ -26,23 +25,6 @@ std::optional<std::string> EntreeExistante(const std::string& dossier, const std
   for (const auto& e : fs::directory_iterator(fs::path(dossier), ec))
     if (Minuscules(e.path().filename().string()) == Minuscules(nom)) return e.path().filename().string();
   return std::nullopt;
-}
-
-bool MemeDossier(const std::string& a, const std::string& b) {
-  std::error_code ec1, ec2;
-  const fs::path ca = fs::weakly_canonical(fs::path(a), ec1);
-  const fs::path cb = fs::weakly_canonical(fs::path(b), ec2);
-  if (ec1 || ec2) return false;
-  return ca.lexically_normal() / "" == cb.lexically_normal() / "";
-}
-
-// A configuration is read from the data root by its name: one chosen elsewhere would silently
-// load another file of that name.
-bool ConfigAccepteeDansRacine(const EtatPartage& etat, Hote& hote, const std::string& chemin) {
-  if (MemeDossier(DossierDe(chemin), etat.reglages.RepInstallation)) return true;
-  hote.Message("La configuration machine doit se trouver dans le dossier " + etat.reglages.RepInstallation,
-               "Erreur", Icone::Critique);
-  return false;
 }
 
 void NouveauProjet(EtatPartage& etat, Hote& hote, const ServicesProjet& services) {
@@ -60,7 +42,7 @@ void NouveauProjet(EtatPartage& etat, Hote& hote, const ServicesProjet& services
   d.filtre = "Configuration (*.FCT)|*.FCT";
   d.indexFiltre = 1;
   etat.FichierChoisi = hote.ChoixFichier(d);
-  if (!etat.FichierChoisi.empty() && !ConfigAccepteeDansRacine(etat, hote, etat.FichierChoisi))
+  if (!etat.FichierChoisi.empty() && !ConfigDansRacine(etat, etat.FichierChoisi, hote))
     etat.FichierChoisi.clear();
   if (etat.FichierChoisi.empty()) {
     p.FichierConfig = "AUCUN.FCT";
@@ -221,14 +203,6 @@ void Quitte(EtatPartage& etat, Hote& hote, const ServicesProjet& services) {
 }
 
 }  // namespace
-
-bool NomInterdit(const std::string& nom) {
-  for (char32_t c : VersU32(nom)) {
-    if (kInterdits.find(c) != std::u32string::npos) return true;
-    if (c < 0x20 || c == 0x7F || !TenuEnCp1252(c)) return true;
-  }
-  return false;
-}
 
 void CreeDossierProjet(EtatPartage& etat, Hote& hote) {
   std::string nom;

@@ -89,6 +89,17 @@ TEST_F(CommandesProjet, DossierExistant) {
   EXPECT_FALSE(fs::exists(racine / "ESSAI"));
 }
 
+TEST_F(CommandesProjet, DossierImpossibleACreer) {
+  test::Ecrit(racine / "fichier", "x");
+  etat.reglages.RepInstallation = racine / "fichier/";  // a file where the data root should be
+  hote.saisies = {"essai"};
+  Commande(1);
+  ASSERT_EQ(hote.messages.size(), 1u);
+  EXPECT_EQ(hote.messages[0].texte, "Erreur lors de la création du dossier " + racine / "fichier/ESSAI");
+  EXPECT_EQ(hote.messages[0].titre, "Erreur");
+  EXPECT_EQ(etat.projet.ProjetEnMemoire, 0);
+}
+
 TEST_F(CommandesProjet, ConfigurationChoisieEtTypeGarde) {
   etat.config.MFinProg = "M02";
   etat.projet.FichierConfig = "TOUR.FCT";

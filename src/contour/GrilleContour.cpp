@@ -159,6 +159,7 @@ void GrilleContour::Ouvre() {
   etiquette1_ = "Point";
   etiquette2_ = "Coordonnées";
   texte_.clear();
+  longueurMax_ = 9;
 
   // A 51st point can only come from a foreign file: it has no row and could never be saved, so the
   // list is ended at point 50 and the count stays within the grid.

@@ -79,7 +79,7 @@ class GrilleContour {
   std::string etiquette1_ = "Point";
   std::string etiquette2_ = "Coordonnées";
   std::string texte_;
-  int longueurMax_ = 0;
+  int longueurMax_ = 9;
   std::string legendeSupprimer_;
   std::string legendeInserer_;
 };

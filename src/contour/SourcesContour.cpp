@@ -11,10 +11,8 @@ namespace quelor {
 void PreparePoints(EtatPartage& etat, Hote& hote, const std::string& extension) {
   etat.ExtFichier = extension;
   etat.CheminFichier = CheminCycle(etat, etat.cycle.NumCycle, extension);
-  if (FichierExiste(etat.CheminFichier))
-    ChargeContour(etat, hote, extension);
-  else
-    EffacePoints(etat.PointsContour);
+  // A file that cannot be read leaves no other contour's points in the grid.
+  if (!FichierExiste(etat.CheminFichier) || !ChargeContour(etat, hote, extension)) EffacePoints(etat.PointsContour);
   etat.ExtFichier = extension;
 }
 

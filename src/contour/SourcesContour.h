@@ -9,7 +9,7 @@ struct EtatPartage;
 class Hote;
 
 // Before the point grid: `ExtFichier` := extension, and the points of the current cycle's file
-// of that extension, or an empty list when it has none.
+// of that extension, or an empty list when it has none or it cannot be read.
 void PreparePoints(EtatPartage& etat, Hote& hote, const std::string& extension);
 
 // Copies the finished contour of cycle `NumCycleSource` into the current cycle's .PTF. A missing

@@ -158,6 +158,23 @@ TEST_F(Grille1, ValiderHorsDeLaColonneLigneArcNeFaitRien) {
   EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTF"));
 }
 
+TEST_F(Grille1, UnFichierNonEcritLaisseLaFenetreOuverte) {
+  Points(2);
+  etat.projet.RepProjet = dossier / "absent/";
+  Ouvre([&](QDialog& d) {
+    QTest::keyClick(&d, Qt::Key_Escape);  // only the buttons and the close box end the window
+    EXPECT_TRUE(d.isVisible());
+    Clique(d, 3, 3);
+    QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+  });
+  ASSERT_EQ(p.hote.messages.size(), 2u);
+  EXPECT_EQ(p.hote.messages[1].titre, "Erreur");
+  EXPECT_EQ(p.hote.messages[1].icone, Icone::Critique);
+  EXPECT_NE(p.hote.messages[1].texte.find("CYCLE3.PTF"), std::string::npos);
+  EXPECT_EQ(etat.PointsContour[2].X, 20.f);
+}
+
 TEST_F(Grille1, AnnulerGardeLesPointsSansEcrire) {
   Points(2);
   Ouvre([&](QDialog& d) {

@@ -72,6 +72,9 @@ struct EtatPartage {
   std::int16_t ColonneGrille = 0;
   std::string TexteSupprimer;  // design captions of the point grid's delete and insert buttons
   std::string TexteInserer;
+
+  // Machine configuration: the default code set chosen for a new configuration (1 to 5).
+  std::int16_t JeuDefautFCT = 0;
 };
 
 }  // namespace quelor

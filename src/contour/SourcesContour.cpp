@@ -50,4 +50,10 @@ bool ChoixFichierDXF(EtatPartage& etat, Hote& hote, const std::string& titre) {
   return true;
 }
 
+void PrepareImportFini(EtatPartage& etat) {
+  etat.ExtFichier = ".PTF";
+  etat.XPointDepart = etat.cycle.XPremierPoint;
+  etat.ZPointDepart = etat.cycle.ZPremierPoint;
+}
+
 }  // namespace quelor

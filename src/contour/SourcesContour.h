@@ -22,4 +22,8 @@ bool CopieContour(EtatPartage& etat, Hote& hote);
 bool ChoixFichierDXF(EtatPartage& etat, Hote& hote, const std::string& titre);
 inline constexpr const char* kFiltreDXF = "Fichiers (*.DXF)|*.DXF";
 
+// Before the finished-contour DXF import: `ExtFichier` := ".PTF", and the import starts from the
+// cycle's first point, X on the diameter as typed.
+void PrepareImportFini(EtatPartage& etat);
+
 }  // namespace quelor

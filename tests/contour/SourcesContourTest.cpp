@@ -101,6 +101,13 @@ TEST_F(Sources, ChoixDuFichierDXF) {
   EXPECT_EQ(etat.CheminDXF, "/dessins/pieces/");
   EXPECT_EQ(etat.Annulation, 0);
 
+  etat.cycle.XPremierPoint = 12.5f;
+  etat.cycle.ZPremierPoint = -1;
+  PrepareImportFini(etat);
+  EXPECT_EQ(etat.XPointDepart, 12.5f);
+  EXPECT_EQ(etat.ZPointDepart, -1.f);
+  EXPECT_EQ(etat.ExtFichier, ".PTF");
+
   // Cancelled.
   EXPECT_FALSE(ChoixFichierDXF(etat, hote, ""));
   EXPECT_EQ(etat.Annulation, 1);

@@ -159,9 +159,7 @@ void FrmChoixCnt::OK() {
         etat.Annulation = 0;  // the user may choose again, or another source
         return;
       }
-      etat.ExtFichier = ".PTF";
-      etat.XPointDepart = etat.cycle.XPremierPoint;
-      etat.ZPointDepart = etat.cycle.ZPremierPoint;
+      PrepareImportFini(etat);
       if (etat.cycle.TypeCycle == 40 || etat.cycle.TypeCycle == 42)
         ImportDXFY(etat, plateforme);
       else

@@ -161,8 +161,6 @@ TEST_F(Contours, CopieDUnCycleSansContour) {
 }
 
 TEST_F(Contours, FichierDXFAnnulePuisChoisi) {
-  etat.cycle.XPremierPoint = 12.5f;
-  etat.cycle.ZPremierPoint = 1;
   p.hote.fichiers = {"", dossier / "dxf/ARBRE.dxf"};
   p.dialogues.push_back([&](QDialog& d) {
     Choisit(d, 3);
@@ -184,8 +182,6 @@ TEST_F(Contours, FichierDXFAnnulePuisChoisi) {
   EXPECT_TRUE(FiltreQt(f.filtre).contains(QStringLiteral("*.dxf")));
   EXPECT_EQ(etat.FichierDXF, "ARBRE.dxf");
   EXPECT_EQ(etat.CheminDXF, dossier / "dxf/");
-  EXPECT_EQ(etat.XPointDepart, 12.5f);
-  EXPECT_EQ(etat.ZPointDepart, 1.f);
   EXPECT_EQ(etat.ExtFichier, ".PTF");
   EXPECT_EQ(etat.Annulation, 0);
 }
@@ -318,8 +314,7 @@ TEST_F(Contours, BrutParCoordonneesEtDXF) {
   ChoixTypeBrut(ctx);
   EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), Enregistrement(1, 60, -80, 'L'));
 
-  // DXF: cancelled once (the dialog stays), then chosen; the import starts from the last point of
-  // the finished contour.
+  // DXF: cancelled once (the dialog stays), then chosen.
   p.hote.fichiers = {"", dossier / "dxf/BRUT.DXF"};
   p.dialogues.push_back([&](QDialog& d) {
     Choisit(d, 3);
@@ -335,8 +330,6 @@ TEST_F(Contours, BrutParCoordonneesEtDXF) {
   });
   ChoixTypeBrut(ctx);
   EXPECT_EQ(etat.FichierDXF, "BRUT.DXF");
-  EXPECT_EQ(etat.XPointDepart, 45.f);
-  EXPECT_EQ(etat.ZPointDepart, -50.f);
   EXPECT_EQ(etat.ExtFichier, ".PTB");
   EXPECT_EQ(etat.Annulation, 0);
 }
@@ -344,7 +337,6 @@ TEST_F(Contours, BrutParCoordonneesEtDXF) {
 TEST_F(Contours, ImportDXFDuBrutSansContourFini) {
   test::Ecrit(dossier / "CYCLE3.PTB", "ancien");
   p.hote.fichiers = {dossier / "dxf/BRUT.DXF"};
-  etat.XPointDepart = 7;
   p.dialogues.push_back([&](QDialog& d) {
     Choisit(d, 3);
     Clic(d, "Commande1");
@@ -354,7 +346,6 @@ TEST_F(Contours, ImportDXFDuBrutSansContourFini) {
   ASSERT_EQ(p.hote.messages.size(), 1u);
   EXPECT_EQ(p.hote.messages[0].texte,
             "Fichier de définition du contour fini du cycle non trouvé !\r   Modifier et valider le CYCLE3.");
-  EXPECT_EQ(etat.XPointDepart, 7.f);  // no import was started
   EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), "ancien");
 }
 

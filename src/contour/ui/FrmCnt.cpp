@@ -310,11 +310,15 @@ void FrmCnt::Inserer() {
 
 bool FrmCnt::eventFilter(QObject* objet, QEvent* evenement) {
   if (objet == grille_ && evenement->type() == QEvent::KeyPress) {
-    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    const auto* appui = static_cast<QKeyEvent*>(evenement);
+    const int touche = appui->key();
     if (touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter) {
       texte1_->setFocus(Qt::OtherFocusReason);
       return true;
     }
+    // Typing in the grid itself would jump to a cell that starts with the key: values are typed
+    // in the edit box only.
+    if (!appui->text().isEmpty() && appui->text().front().isPrint()) return true;
   }
   return DialogueContour::eventFilter(objet, evenement);
 }

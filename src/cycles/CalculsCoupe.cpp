@@ -1,5 +1,6 @@
 #include "cycles/CalculsCoupe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/EtatPartage.h"
@@ -92,7 +93,39 @@ float ProfondeurFilet(float pas, std::int16_t typeFiletage, float actuelle) {
 
 std::int16_t NbPassesFilet(float profondeur) {
   const double passes = ArrondiPair(20.0 / 3.0 * static_cast<double>(profondeur));
-  return Entier16Borne(passes + 1);
+  return NbPassesBorne(passes + 1);
+}
+
+std::int16_t NbPassesBorne(double valeur) {
+  if (std::isnan(valeur)) return 1;
+  return static_cast<std::int16_t>(std::clamp(ArrondiPair(valeur), 1.0, 9999.0));
+}
+
+std::int16_t NbFiletsBorne(double valeur) {
+  if (std::isnan(valeur)) return 0;
+  return static_cast<std::int16_t>(std::clamp(ArrondiPair(valeur), 0.0, 9.0));
+}
+
+void CalculeFormeFiletage(CycleCourant& c, Hote& hote) {
+  PasStandard(c, hote);
+  const float p = c.AvanceTour;
+  const float d = c.DiamOutil;
+  c.PasFiletage = p;
+  if (c.TypeFiletage == 1) {
+    c.XFin = d;
+    c.XApproche = 2 * p + d;
+    c.XRetrait = c.XApproche + p;
+    c.Profondeur = ProfondeurFilet(p, 1);
+    c.TypeOutil = 6;
+  }
+  if (c.TypeFiletage == 2) {
+    // Inside, the tool comes in from below the minor diameter.
+    c.XApproche = d - 2 * p - p;
+    c.XRetrait = c.XApproche - p;
+    c.XFin = d - p;
+    c.Profondeur = ProfondeurFilet(p, 2);
+    c.TypeOutil = 7;
+  }
 }
 
 }  // namespace quelor

@@ -36,7 +36,17 @@ void PasStandard(CycleCourant& cycle, Hote& hote);
 // as a single, to three decimals. Any other kind keeps `actuelle`, only rounded to three decimals.
 float ProfondeurFilet(float pas, std::int16_t typeFiletage, float actuelle = 0);
 
-// Number of thread passes for a depth: round(20/3 x depth) + 1, ties to even.
+// Number of thread passes for a depth: round(20/3 x depth) + 1, ties to even, within 1..9999.
 std::int16_t NbPassesFilet(float profondeur);
+
+// A typed or computed count as the thread stores it, to the nearest whole number (ties to even):
+// passes within 1..9999, so that no depth divides by zero or overflows; starts within 0..9.
+std::int16_t NbPassesBorne(double valeur);
+std::int16_t NbFiletsBorne(double valeur);
+
+// The thread form's OK, from the nominal diameter `DiamOutil` and the kind `TypeFiletage`: the
+// standard pitch into `AvanceTour` and `PasFiletage` (with `PasStandard`'s messages), the end,
+// approach and retract X, the depth and the tool picture kind (6 exterior, 7 interior).
+void CalculeFormeFiletage(CycleCourant& cycle, Hote& hote);
 
 }  // namespace quelor

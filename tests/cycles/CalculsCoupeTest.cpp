@@ -138,5 +138,66 @@ TEST(Filetage, ProfondeurEtPasses) {
   EXPECT_EQ(NbPassesFilet(1.5f), 11);
 }
 
+TEST(Filetage, PassesEtFiletsBornes) {
+  // A depth typed or computed from a large pitch never overflows the count, and a negative one
+  // never gives zero passes.
+  EXPECT_EQ(NbPassesFilet(1499.7f), 9999);
+  EXPECT_EQ(NbPassesFilet(3.0e38f), 9999);
+  EXPECT_EQ(NbPassesFilet(-1.5f), 1);
+  EXPECT_EQ(ProfondeurFilet(-2.5f, 1), -1.533f);
+  struct Cas {
+    double valeur;
+    std::int16_t passes;
+    std::int16_t filets;
+  };
+  for (const Cas& k : {Cas{0, 1, 0}, Cas{2.5, 2, 2}, Cas{3.5, 4, 4}, Cas{9, 9, 9}, Cas{12, 12, 9},
+                       Cas{9999, 9999, 9}, Cas{99999, 9999, 9}, Cas{-3, 1, 0}, Cas{1e300, 9999, 9}}) {
+    EXPECT_EQ(NbPassesBorne(k.valeur), k.passes) << k.valeur;
+    EXPECT_EQ(NbFiletsBorne(k.valeur), k.filets) << k.valeur;
+  }
+}
+
+TEST(Filetage, FormeDuFiletage) {
+  // M3 exterior: .5 x .613 is held just below .3065, so .306.
+  struct Cas {
+    float diametre;
+    std::int16_t type;
+    float pas, xFin, xApproche, xRetrait, profondeur;
+    std::int16_t outil;
+  };
+  for (const Cas& k : {Cas{20, 1, 2.5f, 20, 25, 27.5f, 1.533f, 6}, Cas{20, 2, 2.5f, 17.5f, 12.5f, 10, 1.442f, 7},
+                       Cas{10, 1, 1.5f, 10, 13, 14.5f, 0.919f, 6}, Cas{10, 2, 1.5f, 8.5f, 5.5f, 4, 0.865f, 7},
+                       Cas{3, 1, 0.5f, 3, 4, 4.5f, 0.306f, 6}, Cas{64, 2, 6, 58, 46, 40, 3.462f, 7}}) {
+    CycleCourant c;
+    c.DiamOutil = k.diametre;
+    c.TypeFiletage = k.type;
+    test::HoteScripte hote;
+    CalculeFormeFiletage(c, hote);
+    SCOPED_TRACE(testing::Message() << k.diametre << " " << k.type);
+    EXPECT_TRUE(hote.messages.empty());
+    EXPECT_EQ(c.AvanceTour, k.pas);
+    EXPECT_EQ(c.PasFiletage, k.pas);
+    EXPECT_EQ(c.XFin, k.xFin);
+    EXPECT_EQ(c.XApproche, k.xApproche);
+    EXPECT_EQ(c.XRetrait, k.xRetrait);
+    EXPECT_EQ(c.Profondeur, k.profondeur);
+    EXPECT_EQ(c.TypeOutil, k.outil);
+  }
+}
+
+TEST(Filetage, FormeSansPasNormalise) {
+  // 3.5 is not in the table: the message, then pitch 1 for the whole thread.
+  CycleCourant c;
+  c.DiamOutil = 3.5f;
+  c.TypeFiletage = 1;
+  test::HoteScripte hote;
+  CalculeFormeFiletage(c, hote);
+  EXPECT_EQ(hote.Textes(), std::vector<std::string>{"        Pas non trouvé ! - Diamètre nominal non standard."});
+  EXPECT_EQ(c.PasFiletage, 1);
+  EXPECT_EQ(c.XApproche, 5.5f);
+  EXPECT_EQ(c.XRetrait, 6.5f);
+  EXPECT_EQ(c.Profondeur, 0.613f);
+}
+
 }  // namespace
 }  // namespace quelor

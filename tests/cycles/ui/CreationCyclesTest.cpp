@@ -59,7 +59,8 @@ TEST_F(Chaine, EbaucheParaxialeComplete) {
     Clique(d, "Commande1");
   });
   Commande("cyc_ebparax");
-  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb"}));
+  // The contour source and raw stock windows follow, closed here by their close boxes.
+  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb", "frmchoixcnt", "frmbrut"}));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(etat.Abandon, 0);
   EXPECT_EQ(etat.Annulation, 0);
@@ -110,7 +111,7 @@ TEST_F(Chaine, EbaucheEtPocheAvecMatiere) {
     Clique(d, "Commande1");
   });
   Commande("cyc_ebpoche");
-  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmebp"}));
+  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmebp", "frmchoixcnt", "frmbrut"}));
   EXPECT_EQ(Fichier("CYCLE1.DEF"),
             "\"Cycle d'\xE9" "bauche et de Poche\",1\r\n"
             "12,\"Outil a copier\",1,1,\"Ebauche et Poche\",0,0,0,0,0,0\r\n"
@@ -177,7 +178,7 @@ TEST_F(Chaine, CaseDeFermetureDuDialogueCommunContinue) {
   Puis([](QDialog&) {});
   Puis([&](QDialog& d) { Clique(d, "Commande1"); });
   Commande("cyc_ebparax");
-  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb"}));
+  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb", "frmchoixcnt", "frmbrut"}));
   EXPECT_FALSE(Present("CYCLE1.DEF"));
   EXPECT_EQ(Fichier("CYCLE1.CYC"), "\"A\",.5,.25,1,.3\r\n");
 }
@@ -189,10 +190,12 @@ TEST_F(Chaine, PlusDeNumeroLibre) {
     if (c.type == 11 || c.type == 14) continue;
     SCOPED_TRACE(c.nom);
     plateforme.hote.messages.clear();
+    // The thread form comes before the cycle exists.
+    if (c.suite == SuiteCommande::Filetage) Puis([&](QDialog& d) { Clique(d, "Commande1"); });
     Commande(c.nom);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Nombre maximum de cycles atteint !"});
   }
-  EXPECT_TRUE(Vus().empty());
+  EXPECT_EQ(Vus(), std::vector<QString>{"frmfilet1"});
   EXPECT_FALSE(Present("CYCLE25.DEF"));
   EXPECT_FALSE(Present("CYCLE25.CYC"));
 }

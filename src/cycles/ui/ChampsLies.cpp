@@ -1,0 +1,34 @@
+#include "cycles/ui/ChampsLies.h"
+
+#include "app/Nombres.h"
+#include "app/ui/Champs.h"
+#include "app/ui/Plateforme.h"
+#include "cycles/ui/DialogueCycle.h"
+
+namespace quelor {
+
+void RetireBlancsDebut(ChampTexte* champ) {
+  const QString texte = champ->text();
+  const QString sans = SansBlancsDebut(texte);
+  if (sans != texte) champ->setText(sans);
+}
+
+void LieSimple(ChampTexte* champ, float& valeur, std::function<void()> ensuite) {
+  QObject::connect(champ, &QLineEdit::textChanged, champ, [champ, &valeur, ensuite] {
+    valeur = ValeurSimple(champ->text());
+    if (ensuite) ensuite();
+    RetireBlancsDebut(champ);
+  });
+}
+
+void LieEntier(ChampTexte* champ, std::int16_t& valeur, std::int16_t (*conversion)(double),
+               std::function<void()> ensuite) {
+  QObject::connect(champ, &QLineEdit::textChanged, champ, [champ, &valeur, conversion, ensuite] {
+    const double v = ValeurTexte(S(champ->text()));
+    valeur = conversion ? conversion(v) : Entier16Borne(v);
+    if (ensuite) ensuite();
+    RetireBlancsDebut(champ);
+  });
+}
+
+}  // namespace quelor

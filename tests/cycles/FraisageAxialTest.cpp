@@ -1,0 +1,70 @@
+#include "cycles/FraisageAxial.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "project/CycleCourant.h"
+
+namespace quelor {
+namespace {
+
+struct CasAngle {
+  float diamPiece, diamOutil, garde, x, y;
+  std::optional<float> angle;  // nothing: the values give no angle
+};
+
+class AngleApproche : public ::testing::TestWithParam<CasAngle> {};
+
+TEST_P(AngleApproche, Calcul) {
+  const CasAngle& k = GetParam();
+  const auto angle = CalculAngleApproche(k.diamPiece, k.diamOutil, k.garde, k.x, k.y);
+  ASSERT_EQ(angle.has_value(), k.angle.has_value());
+  if (angle) {
+    EXPECT_EQ(*angle, *k.angle);
+    EXPECT_FALSE(std::signbit(*angle) && *angle == 0);
+  }
+}
+
+constexpr std::optional<float> kAucun;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AngleApproche,
+    ::testing::Values(
+        // No part diameter: 0, whatever the rest, even values that give no angle otherwise.
+        CasAngle{0, 10, 2, 10, 5, 0.0f}, CasAngle{0, 10, 1, 99, -5, 0.0f},
+        // cos a = 15 / 27.
+        CasAngle{40, 10, 2, 10, 5, 56.251f}, CasAngle{40, 10, 2, 10, 0, 56.251f}, CasAngle{40, 10, 2, 10, -5, -303.749f},
+        // cos a = 10 / 20.
+        CasAngle{30, 8, 1, 6, 3, 60.0f}, CasAngle{30, 8, 1, 6, -3, -300.0f},
+        // The mill touches the point's X: cos a = 1.
+        CasAngle{40, 10, 2, 22, 1, 0.0f}, CasAngle{40, 10, 2, 22, -1, -360.0f},
+        // X + r beyond L in size: no square root.
+        CasAngle{20, 10, 1, 20, 0, kAucun}, CasAngle{20, 10, 1, -30, 0, kAucun},
+        // X + r = 0: s = 1, a division by zero.
+        CasAngle{20, 10, 1, -5, 0, kAucun},
+        // L = 0 with the point there: 0 / 0.
+        CasAngle{20, -20, 0, 10, 0, kAucun},
+        // An overflow of the single.
+        CasAngle{3.0e38f, 3.0e38f, 3.0e38f, 0, 0, kAucun}));
+
+TEST(AngleApprocheCycle, GardeLAngleQuandLeCalculEchoue) {
+  CycleCourant c;
+  c.DiamPiece = 20;
+  c.DiamOutil = 10;
+  c.GardeFraisage = 1;
+  c.XPremierPoint = 20;
+  c.AngleApproche = 12.5f;
+  EXPECT_FALSE(AngleApprocheCycle(c));
+  EXPECT_EQ(c.AngleApproche, 12.5f);
+  c.DiamPiece = 40;
+  c.GardeFraisage = 2;
+  c.XPremierPoint = 10;
+  c.ZPremierPoint = -2;
+  EXPECT_TRUE(AngleApprocheCycle(c));
+  EXPECT_EQ(c.AngleApproche, -303.749f);
+}
+
+}  // namespace
+}  // namespace quelor

@@ -14,8 +14,8 @@ struct Anneau {
 
 // 0 stands for the field that depends on the type: the last one of the ring.
 constexpr Anneau kAnneau[] = {
-    {1, 2, 0},  {2, 3, 1},  {3, 10, 2}, {10, 4, 3}, {4, 5, 3},   {5, 6, 4},
-    {6, 7, 5},  {7, 8, 6},  {8, 9, 7},  {9, 0, 8},  {11, 12, 9}, {12, 1, 11},
+    {1, 2, 0}, {2, 3, 1}, {3, 10, 2}, {10, 4, 3}, {4, 5, 3},   {5, 6, 4},
+    {6, 7, 5}, {7, 8, 6}, {8, 9, 7},  {9, 0, 8},  {11, 12, 9}, {12, 1, 11},
 };
 
 int Voisin(int champ, std::int16_t typeCycle, bool suivant) {

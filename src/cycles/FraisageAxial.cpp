@@ -7,8 +7,7 @@
 
 namespace quelor {
 
-std::optional<float> CalculAngleApproche(float diamPiece, float diamOutil, float garde, float xPoint,
-                                         float yPoint) {
+std::optional<float> CalculAngleApproche(float diamPiece, float diamOutil, float garde, float xPoint, float yPoint) {
   if (diamPiece == 0) return 0.0f;
   // Every intermediate result is held as a single, as the program stores it.
   const float rayonPiece = diamPiece / 2;

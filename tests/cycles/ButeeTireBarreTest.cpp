@@ -1,16 +1,15 @@
-#include "cycles/ButeeTireBarre.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/EtatPartage.h"
+#include "cycles/ButeeTireBarre.h"
 #include "support/Dossier.h"
 
 namespace quelor {
 namespace {
 
-class Butee : public ::testing::Test {
+class ButeeDefauts : public ::testing::Test {
  protected:
   void SetUp() override { etat.projet.RepProjet = dossier.Chemin(); }
   void Cycles(std::initializer_list<int> numeros) {
@@ -38,7 +37,7 @@ class Butee : public ::testing::Test {
   EtatPartage etat;
 };
 
-TEST_F(Butee, DefautsParType) {
+TEST_F(ButeeDefauts, DefautsParType) {
   struct Cas {
     std::int16_t type;
     const char* designation;
@@ -78,7 +77,7 @@ TEST_F(Butee, DefautsParType) {
   }
 }
 
-TEST_F(Butee, PlusDeNumeroLibre) {
+TEST_F(ButeeDefauts, PlusDeNumeroLibre) {
   for (int n = 1; n <= 24; ++n) Cycles({n});
   etat.cycle.TypeCycle = 14;
   DefautsButeeTireBarre(etat);
@@ -92,9 +91,8 @@ TEST(AnneauButee, SuivantEtPrecedent) {
     int suivant11, precedent11, suivant14, precedent14;
   };
   const Cas cas[] = {
-      {1, 2, 9, 2, 12},   {2, 3, 1, 3, 1},    {3, 10, 2, 10, 2},  {10, 4, 3, 4, 3},
-      {4, 5, 3, 5, 3},    {5, 6, 4, 6, 4},    {6, 7, 5, 7, 5},    {7, 8, 6, 8, 6},
-      {8, 9, 7, 9, 7},    {9, 1, 8, 11, 8},   {11, 12, 9, 12, 9}, {12, 1, 11, 1, 11},
+      {1, 2, 9, 2, 12}, {2, 3, 1, 3, 1}, {3, 10, 2, 10, 2}, {10, 4, 3, 4, 3}, {4, 5, 3, 5, 3},    {5, 6, 4, 6, 4},
+      {6, 7, 5, 7, 5},  {7, 8, 6, 8, 6}, {8, 9, 7, 9, 7},   {9, 1, 8, 11, 8}, {11, 12, 9, 12, 9}, {12, 1, 11, 1, 11},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.champ);

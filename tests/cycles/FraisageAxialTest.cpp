@@ -1,19 +1,25 @@
-#include "cycles/FraisageAxial.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <ostream>
+#include <string>
 
+#include "cycles/FraisageAxial.h"
 #include "project/CycleCourant.h"
 
 namespace quelor {
 namespace {
 
 struct CasAngle {
+  const char* nom;
   float diamPiece, diamOutil, garde, x, y;
   std::optional<float> angle;  // nothing: the values give no angle
 };
+
+void PrintTo(const CasAngle& k, std::ostream* os) {
+  *os << "Dp " << k.diamPiece << " Dt " << k.diamOutil << " G " << k.garde << " X " << k.x << " Y " << k.y;
+}
 
 class AngleApproche : public ::testing::TestWithParam<CasAngle> {};
 
@@ -33,21 +39,23 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AngleApproche,
     ::testing::Values(
         // No part diameter: 0, whatever the rest, even values that give no angle otherwise.
-        CasAngle{0, 10, 2, 10, 5, 0.0f}, CasAngle{0, 10, 1, 99, -5, 0.0f},
+        CasAngle{"sansPiece", 0, 10, 2, 10, 5, 0.0f}, CasAngle{"sansPieceHorsPortee", 0, 10, 1, 99, -5, 0.0f},
         // cos a = 15 / 27.
-        CasAngle{40, 10, 2, 10, 5, 56.251f}, CasAngle{40, 10, 2, 10, 0, 56.251f}, CasAngle{40, 10, 2, 10, -5, -303.749f},
+        CasAngle{"cos15sur27", 40, 10, 2, 10, 5, 56.251f}, CasAngle{"yNul", 40, 10, 2, 10, 0, 56.251f},
+        CasAngle{"cos15sur27_yNegatif", 40, 10, 2, 10, -5, -303.749f},
         // cos a = 10 / 20.
-        CasAngle{30, 8, 1, 6, 3, 60.0f}, CasAngle{30, 8, 1, 6, -3, -300.0f},
+        CasAngle{"cos10sur20", 30, 8, 1, 6, 3, 60.0f}, CasAngle{"cos10sur20_yNegatif", 30, 8, 1, 6, -3, -300.0f},
         // The mill touches the point's X: cos a = 1.
-        CasAngle{40, 10, 2, 22, 1, 0.0f}, CasAngle{40, 10, 2, 22, -1, -360.0f},
+        CasAngle{"rasant", 40, 10, 2, 22, 1, 0.0f}, CasAngle{"rasant_yNegatif", 40, 10, 2, 22, -1, -360.0f},
         // X + r beyond L in size: no square root.
-        CasAngle{20, 10, 1, 20, 0, kAucun}, CasAngle{20, 10, 1, -30, 0, kAucun},
+        CasAngle{"horsPortee", 20, 10, 1, 20, 0, kAucun}, CasAngle{"horsPorteeNegatif", 20, 10, 1, -30, 0, kAucun},
         // X + r = 0: s = 1, a division by zero.
-        CasAngle{20, 10, 1, -5, 0, kAucun},
+        CasAngle{"sEgalUn", 20, 10, 1, -5, 0, kAucun},
         // L = 0 with the point there: 0 / 0.
-        CasAngle{20, -20, 0, 10, 0, kAucun},
+        CasAngle{"lNul", 20, -20, 0, 10, 0, kAucun},
         // An overflow of the single.
-        CasAngle{3.0e38f, 3.0e38f, 3.0e38f, 0, 0, kAucun}));
+        CasAngle{"debordement", 3.0e38f, 3.0e38f, 3.0e38f, 0, 0, kAucun}),
+    [](const ::testing::TestParamInfo<CasAngle>& info) { return std::string(info.param.nom); });
 
 TEST(AngleApprocheCycle, GardeLAngleQuandLeCalculEchoue) {
   CycleCourant c;

@@ -104,13 +104,13 @@ FrmBute::FrmBute(Contexte& ctx) : DialogueCycle(ctx, QStringLiteral("frmbute"), 
   points->addWidget(entete(QStringLiteral("Label11"), QStringLiteral("Point de retrait")), 0, 2, 1, 2);
   e10_ = entete(QStringLiteral("Label10"), QStringLiteral("Point de mise en butée"));
   points->addWidget(e10_, 0, 4, 1, 2);
-  const std::array<const char*, 6> legendes = {"X au diam :", "Z / O.P. :", "X au Diam :",
-                                               "Z / O.P. :",  "X au Diam :", "Z / O.P. :"};
+  const std::array<const char*, 6> legendes = {
+      "X au diam :", "Z / O.P. :", "X au Diam :", "Z / O.P. :", "X au Diam :", "Z / O.P. :"};
   for (int k = 0; k < 6; ++k) {
     const int colonne = (k / 2) * 2;
     const int rang = 1 + k % 2;
-    points->addWidget(Etiquette(QStringLiteral("Label%1").arg(12 + k), QString::fromUtf8(legendes[static_cast<std::size_t>(k)]),
-                                Qt::AlignRight),
+    points->addWidget(Etiquette(QStringLiteral("Label%1").arg(12 + k),
+                                QString::fromUtf8(legendes[static_cast<std::size_t>(k)]), Qt::AlignRight),
                       rang, colonne);
     points->addWidget(t_[static_cast<std::size_t>(4 + k)], rang, colonne + 1);
   }

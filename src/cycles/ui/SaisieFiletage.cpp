@@ -116,7 +116,8 @@ class FrmFilet2 : public DialogueCycle {
   bool passesAuto_ = false;
 };
 
-FrmFilet2::FrmFilet2(Contexte& ctx) : DialogueCycle(ctx, QStringLiteral("frmfilet2"), QStringLiteral("Cycle de filetage")) {
+FrmFilet2::FrmFilet2(Contexte& ctx)
+    : DialogueCycle(ctx, QStringLiteral("frmfilet2"), QStringLiteral("Cycle de filetage")) {
   auto* fond = new QVBoxLayout(this);
   e11_ = Etiquette(QStringLiteral("Etiquette11"), QString(), Qt::AlignHCenter);
   fond->addWidget(e11_);
@@ -212,8 +213,7 @@ void FrmFilet2::Remplit() {
   // Each opening starts with the automatic depth on and the automatic passes off.
   o_[1]->setChecked(true);
   o_[4]->setChecked(true);
-  e11_->setText(QStringLiteral("Fichier : CYCLE") + TexteValeur(static_cast<int>(c.NumCycle)) +
-                QStringLiteral(".CYC"));
+  e11_->setText(QStringLiteral("Fichier : CYCLE") + TexteValeur(static_cast<int>(c.NumCycle)) + QStringLiteral(".CYC"));
   CentreFeuille(*this);
   // Filling the pitch recomputes the depth, which is then read for its own field.
   t_[1]->setText(TexteValeur(c.XFin));

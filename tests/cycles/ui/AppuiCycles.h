@@ -75,6 +75,21 @@ inline void Clique(QDialog& d, const char* nom) {
   W<QPushButton>(d, nom)->click();
 }
 inline bool Choisi(QDialog& d, const char* nom) { return W<QRadioButton>(d, nom)->isChecked(); }
+// The field that has the focus after a key pressed in `depuis`.
+inline QString Apres(QDialog& d, const char* depuis, Qt::Key touche) {
+  QApplication::setActiveWindow(&d);
+  Champ(d, depuis)->setFocus();
+  QTest::keyClick(Champ(d, depuis), touche);
+  QWidget* f = QApplication::focusWidget();
+  return f ? f->objectName() : QString();
+}
+// The texts of the fields named by `prefixe` 1 to n.
+inline QStringList Textes(QDialog& d, const char* prefixe, int n) {
+  QStringList textes;
+  for (int k = 1; k <= n; ++k)
+    textes << Champ(d, (QString::fromLatin1(prefixe) + QString::number(k)).toLatin1().constData())->text();
+  return textes;
+}
 inline bool Montre(QDialog& d, const char* nom) {
   QWidget* w = d.findChild<QWidget*>(QString::fromLatin1(nom));
   EXPECT_NE(w, nullptr) << nom;

@@ -59,7 +59,7 @@ TEST_F(Chaine, EbaucheParaxialeComplete) {
     Clique(d, "Commande1");
   });
   Commande("cyc_ebparax");
-  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb"}));
+  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb", "frmchoixcnt", "frmbrut"}));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(etat.Abandon, 0);
   EXPECT_EQ(etat.Annulation, 0);
@@ -110,7 +110,7 @@ TEST_F(Chaine, EbaucheEtPocheAvecMatiere) {
     Clique(d, "Commande1");
   });
   Commande("cyc_ebpoche");
-  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmebp"}));
+  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmebp", "frmchoixcnt", "frmbrut"}));
   EXPECT_EQ(Fichier("CYCLE1.DEF"),
             "\"Cycle d'\xE9" "bauche et de Poche\",1\r\n"
             "12,\"Outil a copier\",1,1,\"Ebauche et Poche\",0,0,0,0,0,0\r\n"
@@ -177,7 +177,7 @@ TEST_F(Chaine, CaseDeFermetureDuDialogueCommunContinue) {
   Puis([](QDialog&) {});
   Puis([&](QDialog& d) { Clique(d, "Commande1"); });
   Commande("cyc_ebparax");
-  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb"}));
+  EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb", "frmchoixcnt", "frmbrut"}));
   EXPECT_FALSE(Present("CYCLE1.DEF"));
   EXPECT_EQ(Fichier("CYCLE1.CYC"), "\"A\",.5,.25,1,.3\r\n");
 }

@@ -31,6 +31,9 @@ struct DialogueFichier {
   bool enregistrer = false;  // a save dialog rather than an open dialog
 };
 
+// The idle text of status panel 1: one title line with the program's name.
+inline const std::string kTexteRepos = "Quelor - Programmation des tours à commande numérique";
+
 class Hote {
  public:
   virtual ~Hote() = default;

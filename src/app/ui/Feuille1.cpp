@@ -99,9 +99,7 @@ const std::vector<BoutonBarre>& Feuille1::BoutonsBarre(int barre) {
   return barre == 1 ? kBarre1 : barre == 2 ? kBarre2 : kBarre3;
 }
 
-QString Feuille1::TexteRepos() {
-  return QStringLiteral("Quelor - Programmation des tours à commande numérique");
-}
+QString Feuille1::TexteRepos() { return Q(kTexteRepos); }
 
 Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
     : QMainWindow(parent), etat_(etat), plateforme_(plateforme), contexte_{etat, plateforme} {

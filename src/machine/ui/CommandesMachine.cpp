@@ -1,9 +1,52 @@
 #include "machine/ui/CommandesMachine.h"
 
+#include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
+#include "app/ui/Plateforme.h"
+#include "machine/ui/ChaineConfig.h"
 
 namespace quelor {
+namespace {
 
-void EnregistreCommandesMachine(Feuille1& feuille) { (void)feuille; }
+// The three entries at the end of the "&Programme" menu.
+void GestMach(Feuille1& feuille, int index) {
+  Contexte& ctx = feuille.Ctx();
+  EtatPartage& etat = ctx.etat;
+  etat.Annulation = 0;
+  etat.Abandon = 0;
+  const auto projetOuvert = [&] {
+    if (etat.projet.ProjetEnMemoire != 0) return true;
+    ctx.plateforme.Message("Pas de projet en mémoire !\rOuvrir ou créer un projet", "Erreur", Icone::Exclamation);
+    feuille.EcritRepos();
+    return false;
+  };
+  switch (index) {
+    case 1:
+      if (!projetOuvert()) return;
+      feuille.EcritStatut(QStringLiteral("Choisir une configuration machine"));
+      ChoixConfigMachine(ctx);
+      break;
+    case 2:
+      feuille.EcritStatut(QStringLiteral("Création d'une configuration machine"));
+      CreeConfigMachine(ctx);
+      break;
+    case 3:
+      feuille.EcritStatut(QStringLiteral("Modification d'une configuration machine"));
+      if (!projetOuvert()) return;
+      ModifieConfigMachine(ctx);
+      break;
+    default:
+      return;
+  }
+  feuille.EcritRepos();
+}
+
+}  // namespace
+
+void EnregistreCommandesMachine(Feuille1& feuille) {
+  Feuille1* f = &feuille;
+  for (int index = 1; index <= 3; ++index)
+    feuille.DefinitCommande(QStringLiteral("gest_mach(%1)").arg(index), [f, index] { GestMach(*f, index); });
+}
 
 }  // namespace quelor

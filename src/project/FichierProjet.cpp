@@ -1,0 +1,176 @@
+#include "project/FichierProjet.h"
+
+#include "app/EtatPartage.h"
+#include "app/FichierItems.h"
+#include "app/Fichiers.h"
+#include "app/Hote.h"
+#include "app/Procedures.h"
+#include "machine/FichierConfig.h"
+
+namespace quelor {
+namespace {
+
+// The name without its last four characters (its extension).
+std::string SansExtension(const std::string& nom) {
+  return nom.size() >= 4 ? nom.substr(0, nom.size() - 4) : std::string();
+}
+
+// The header fields of the project file as a new project has them.
+void EnteteNeuve(Projet& p) {
+  p.ProgGenere = 0;
+  p.NbCyclesOrdre = 0;
+  p.CommentaireProg.clear();
+  p.NumProg = 100;
+  p.FichierConfig = "AUCUN.FCT";
+  p.FichierProg.clear();
+  p.ReponseQuestion1.clear();
+  p.ReponseQuestion2.clear();
+  p.ReponseQuestion3.clear();
+  p.ReponseQuestion4.clear();
+  p.ReponseQuestion5.clear();
+  p.DecalageZ = 100;
+}
+
+void LitEntete(LecteurItems& l, Projet& p) {
+  p.ProgGenere = l.Entier16();
+  p.NbCyclesOrdre = l.Entier16();
+  p.CommentaireProg = l.Texte();
+  p.NumProg = l.Double();
+  // A file name read from a file never reaches outside its folder.
+  p.FichierConfig = NomDe(l.Texte());
+  p.FichierProg = NomDe(l.Texte());
+  p.ReponseQuestion1 = l.Texte();
+  p.ReponseQuestion2 = l.Texte();
+  p.ReponseQuestion3 = l.Texte();
+  p.ReponseQuestion4 = l.Texte();
+  p.ReponseQuestion5 = l.Texte();
+  p.DecalageZ = l.Simple();
+  p.TypeCN = l.Entier16();
+}
+
+}  // namespace
+
+std::string LegendeProjet(const EtatPartage& etat) {
+  std::string t = "QUELOR - Projet : " + etat.projet.FichierProjet;
+  if (!etat.matiere.MatType.empty())
+    t += " - Matière : " + etat.matiere.MatType + etat.matiere.MatDesignation;
+  return t;
+}
+
+bool SauveProjet(EtatPartage& etat, Hote& hote) {
+  Projet& p = etat.projet;
+  p.VersionProjet = 2;
+  p.FichierProjet = SansExtension(p.FichierProjet) + ".QLR";
+  etat.CheminFichier = AjouteBackslash(p.RepProjet) + p.FichierProjet;
+  EcrivainItems e;
+  e.Nombre(p.VersionProjet).FinLigne();
+  e.Nombre(static_cast<int>(p.ProgGenere)).Nombre(static_cast<int>(p.NbCyclesOrdre)).Texte(p.CommentaireProg);
+  e.Nombre(p.NumProg).Texte(p.FichierConfig).Texte(p.FichierProg).FinLigne();
+  e.Texte(p.ReponseQuestion1).Texte(p.ReponseQuestion2).Texte(p.ReponseQuestion3);
+  e.Texte(p.ReponseQuestion4).Texte(p.ReponseQuestion5).Nombre(p.DecalageZ).FinLigne();
+  e.Nombre(static_cast<int>(p.TypeCN)).FinLigne();
+  const bool ecrit = EcritFichier(hote, etat.CheminFichier, e.Octets());
+  hote.Legende(LegendeProjet(etat));
+  return ecrit;
+}
+
+OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& dossier,
+                            const std::string& fichier) {
+  etat.CheminFichier = dossier + fichier;
+  const auto octets = LitFichier(etat.CheminFichier);
+  LecteurItems l(octets.value_or(std::string()));
+  // What cannot be read takes a new project's values: nothing of the project open before stays.
+  Projet lu = etat.projet;
+  EnteteNeuve(lu);
+  bool echec = !octets;
+  if (!echec) {
+    try {
+      lu.VersionProjet = l.Simple();
+    } catch (const ErreurLecture&) {
+      echec = true;
+    }
+  }
+  if (!echec) {
+    const float v = lu.VersionProjet;
+    if (v != 1.8f && v != 1.9f && v != 2.f) {
+      hote.Message("Ce projet n'est pas un projet de QLR version 2.03|Convertir le projet avec VELDRAN.EXE !",
+                   "Quelor", Icone::Aucune, Boutons::AbandonReessayerIgnorer);
+      return OuvertureProjet::VersionRefusee;
+    }
+    try {
+      LitEntete(l, lu);
+    } catch (const ErreurLecture&) {
+      echec = true;
+    }
+  }
+  etat.projet = lu;
+  if (!echec) {
+    ChargeConfigMachine(etat, hote);
+    Projet& p = etat.projet;
+    if (p.ProgGenere == 1) {
+      etat.FichierOrdre = dossier + SansExtension(fichier) + ".ORD";
+      const auto ordre = LitFichier(etat.FichierOrdre);
+      if (ordre && p.NbCyclesOrdre > 0) {
+        try {
+          if (p.NbCyclesOrdre > 25) throw ErreurLecture("ordre trop long");
+          LecteurItems lo(*ordre);
+          for (int k = 1; k <= p.NbCyclesOrdre; ++k) etat.OrdreCycles[static_cast<std::size_t>(k)] = lo.Entier16();
+        } catch (const ErreurLecture&) {
+          echec = true;
+        }
+      }
+      if (!echec) p.NomProg = p.FichierProg;
+    }
+  } else {
+    // The machine of the project open before must not be taken for this one's.
+    etat.config = ConfigMachine{};
+  }
+  if (echec) {
+    hote.Message(
+        "Erreur lors d'une tentative d'ouverture de fichier\rOu absence de fichier de configuration machine\r"
+        "Ou version du projet inférieure à la version 1.2 !\rLe projet sera convertit en version 1.2.",
+        "Erreur ouverture de fichier", Icone::Exclamation);
+    etat.projet.TypeCN = 1;
+    SauveProjet(etat, hote);
+  }
+  return OuvertureProjet::Ouvert;
+}
+
+bool ChargeMatiere(EtatPartage& etat, Hote& hote) {
+  const std::string chemin = AjouteBackslash(etat.projet.RepProjet) + "Matiere.MAT";
+  const auto octets = LitFichier(chemin);
+  MatiereProjet m;
+  bool lu = false;
+  if (octets) {
+    LecteurItems l(*octets);
+    try {
+      m.MatType = l.Texte();
+      m.MatDesignation = l.Texte();
+      m.MatVcEbauche = l.Double();
+      m.MatFEbauche = l.Simple();
+      m.MatVcFinition = l.Double();
+      m.MatFFinition = l.Simple();
+      m.MatVcOPmanu = l.Double();
+      m.MatFOPmanu = l.Simple();
+      m.MatVcPointage = l.Double();
+      m.MatFPointage = l.Simple();
+      m.MatVcPercage = l.Double();
+      m.MatFPercage = l.Simple();
+      m.MatVcFiletage = l.Double();
+      m.MatVcTaraudage = l.Double();
+      lu = true;
+    } catch (const ErreurLecture&) {
+    }
+  }
+  if (lu) {
+    etat.matiere = m;
+    return true;
+  }
+  // Cutting data of another material must not reach new cycles.
+  etat.matiere = MatiereProjet{};
+  hote.Message("Erreur de lecture du fichier " + chemin + "\rAppliquer de nouveau un matériau au projet.",
+               "Erreur", Icone::Critique);
+  return false;
+}
+
+}  // namespace quelor

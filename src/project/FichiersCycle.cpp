@@ -1,0 +1,190 @@
+#include "project/FichiersCycle.h"
+
+#include "app/ChampsItems.h"
+#include "app/EtatPartage.h"
+#include "app/FichierItems.h"
+#include "app/Fichiers.h"
+#include "app/Hote.h"
+#include "app/Procedures.h"
+
+namespace quelor {
+namespace {
+
+using C = CycleCourant;
+using Lignes = LignesItems<C>;
+
+const Lignes kDEF = {
+    {&C::DesignationCycle, &C::NumCycle},
+    {&C::TypeCycle, &C::NomOutil, &C::NumOutil, &C::NumCorrecteur, &C::CommentaireOperation, &C::XApproche,
+     &C::ZApproche, &C::XRetrait, &C::ZRetrait, &C::XPremierPoint, &C::ZPremierPoint},
+    {&C::Vc, &C::NRotation, &C::ModeVitesse, &C::AvanceTour, &C::AvanceMinute, &C::TypeAvance,
+     &C::Lubrification, &C::SensRotation, &C::PriseCorrection, &C::TypeCorrection},
+    {&C::TypeOutil, &C::DimOutil, &C::LargeurPlaquette, &C::ReserveOutil},
+};
+
+const Lignes kEbauche = {
+    {&C::TypeEbauche, &C::SurepaisseurX, &C::SurepaisseurZ, &C::ProfondeurPasse, &C::AvanceTour}};
+const Lignes kFiletage = {
+    {&C::XFin, &C::ZFin, &C::PasFiletage, &C::Angle1, &C::Angle2, &C::TypeFiletage},
+    {&C::LongueurSortie, &C::Profondeur, &C::DernierePasse, &C::NbFilets, &C::NbPasses}};
+const Lignes kPoche = {{&C::TypeEbauche, &C::SurepaisseurX, &C::SurepaisseurZ, &C::ProfondeurPasse,
+                        &C::AvanceTour, &C::Angle1, &C::GardePositionnement, &C::AvancePenetration,
+                        &C::LimiteZone}};
+const Lignes kDefoncage = {{&C::DiamFondGorge, &C::CorrecteurFlanc2, &C::ZFinGorge, &C::PasZ,
+                            &C::ReserveGorge, &C::TempoFinGorge, &C::Angle1, &C::AvanceTour}};
+const Lignes kPercage = {{&C::XFin, &C::ZFin, &C::Profondeur, &C::DernierePasse, &C::AvanceTour,
+                          &C::TempoPenetration, &C::TempoRetrait, &C::DiamOutil}};
+const Lignes kPointage = {{&C::Profondeur, &C::DiamOutil}};
+const Lignes kEbauchePoche = {{&C::TypeEbauche, &C::SurepaisseurFinition, &C::ProfondeurPasse,
+                               &C::AvanceTour, &C::Angle1, &C::Angle2, &C::AngleRemontee, &C::CopeauMini,
+                               &C::GardePositionnement, &C::AvancePenetration, &C::LimiteZone}};
+const Lignes kTireBarre = {{&C::XRetraitTireBarre, &C::ZRetraitTireBarre}};
+const Lignes kFraisageAxial = {
+    {&C::DiamOutil, &C::AngleApproche, &C::GardeFraisage, &C::DiamPiece, &C::AngleOrigine, &C::Profondeur}};
+const Lignes kRainure = {{&C::DiamOutil, &C::AngleOrigine}};
+
+const Lignes* LignesCYC(int type) {
+  switch (type) {
+    case 1:
+    case 13: return &kEbauche;
+    case 2: return &kFiletage;
+    case 3: return &kPoche;
+    case 4: return &kDefoncage;
+    case 5:
+    case 6:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 30:
+    case 31:
+    case 32:
+    case 33: return &kPercage;
+    case 9:
+    case 10: return &kPointage;
+    case 12: return &kEbauchePoche;
+    case 14: return &kTireBarre;
+    case 40: return &kFraisageAxial;
+    case 41:
+    case 42: return &kRainure;
+    default: return nullptr;
+  }
+}
+
+std::string Fixe(const std::string& t, std::size_t largeur) {
+  // A fixed text of the list: cut to its width in characters, filled with blanks.
+  std::string r;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < t.size() && n < largeur;) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    const std::size_t l = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
+    r.append(t, i, l);
+    i += l;
+    ++n;
+  }
+  r.append(largeur - n, ' ');
+  return r;
+}
+
+}  // namespace
+
+std::string CheminCycle(const EtatPartage& etat, int n, const std::string& extension) {
+  return etat.projet.RepProjet + "CYCLE" + std::to_string(n) + extension;
+}
+
+bool TypeAvecCYC(int type) { return LignesCYC(type) != nullptr; }
+
+std::string TexteCycleDEF(const CycleCourant& c) { return EcritLignes(c, kDEF); }
+
+std::string TexteCycleCYC(const CycleCourant& c, int type) {
+  const Lignes* l = LignesCYC(type);
+  return l ? EcritLignes(c, *l) : std::string();
+}
+
+void LitCycleDEF(const std::string& octets, CycleCourant& c) { LitLignes(octets, c, kDEF); }
+
+void LitCycleCYC(const std::string& octets, CycleCourant& c, int type) {
+  if (const Lignes* l = LignesCYC(type)) LitLignes(octets, c, *l);
+}
+
+bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {
+  if (etat.Abandon == 1) return false;
+  const std::string numero = std::to_string(n);
+  const auto echec = [&] {
+    hote.Message("Erreur d'ouverture - Fichier non trouvé !\rModifier le CYCLE" + numero, "Erreur",
+                 Icone::Critique);
+    // A cycle that did not load completely is unusable for every caller.
+    etat.Annulation = 1;
+    etat.ErreurCycle = 1;
+    return false;
+  };
+  etat.CheminFichier = CheminCycle(etat, n, ".DEF");
+  const auto def = LitFichier(etat.CheminFichier);
+  if (!def) return echec();
+  try {
+    LitCycleDEF(*def, etat.cycle);
+  } catch (const ErreurLecture&) {
+    etat.cycle.NumCycle = n;
+    return echec();
+  }
+  // The number in the file name is the cycle's number, whatever line 1 says.
+  etat.cycle.NumCycle = n;
+  etat.CheminFichier = CheminCycle(etat, n, ".CYC");
+  const int type = etat.cycle.TypeCycle;
+  if (!TypeAvecCYC(type)) return true;
+  const bool verifie = (type >= 1 && type <= 6) || type == 9 || type == 10;
+  if (verifie && !FichierExiste(etat.CheminFichier)) {
+    hote.Message("Fichier de définition du CYCLE" + numero + " non trouvé ! - Modifier le cycle et valider.",
+                 "Erreur", Icone::Aucune);
+    etat.ErreurCycle = 1;
+    etat.Annulation = 1;
+    return false;
+  }
+  const auto cyc = LitFichier(etat.CheminFichier);
+  if (!cyc) return echec();
+  try {
+    LitCycleCYC(*cyc, etat.cycle, type);
+  } catch (const ErreurLecture&) {
+    return echec();
+  }
+  return true;
+}
+
+bool SauveCycleDEF(EtatPartage& etat, Hote& hote) {
+  etat.CheminFichier = CheminCycle(etat, etat.cycle.NumCycle, ".DEF");
+  return EcritFichier(hote, etat.CheminFichier, TexteCycleDEF(etat.cycle));
+}
+
+bool SauveCycleCYC(EtatPartage& etat, Hote& hote, std::int16_t type) {
+  etat.CheminFichier = CheminCycle(etat, etat.cycle.NumCycle, ".CYC");
+  if (!TypeAvecCYC(type)) return true;
+  return EcritFichier(hote, etat.CheminFichier, TexteCycleCYC(etat.cycle, type));
+}
+
+void ListeCycles(EtatPartage& etat, Hote&) {
+  ListeCyclesProjet& l = etat.liste;
+  int i = 0;
+  for (int n = 1; n <= 24; ++n) {
+    const auto def = LitFichier(CheminCycle(etat, n, ".DEF"));
+    if (!def) continue;
+    // A damaged file is still listed, with what could be read and a new cycle's values for the
+    // rest, so that it can be seen and deleted; loading it reports the damage.
+    CycleCourant lu;
+    try {
+      LitCycleDEF(*def, lu);
+    } catch (const ErreurLecture&) {
+    }
+    lu.NumCycle = static_cast<std::int16_t>(n);
+    CopieChamps(lu, etat.cycle, kDEF);
+    ++i;
+    l.ListeNumCycle[i] = lu.NumCycle;
+    l.ListeNomOutil[i] = Fixe(lu.NomOutil, 20);
+    l.ListeDesignation[i] = Fixe(lu.DesignationCycle, 37);
+    l.ListeNumOutil[i] = lu.NumOutil;
+    l.ListeNumCorrecteur[i] = lu.NumCorrecteur;
+    l.ListeCommentaire[i] = Fixe(lu.CommentaireOperation, 37);
+  }
+  l.NbCyclesListe = static_cast<std::int16_t>(i);
+}
+
+}  // namespace quelor

@@ -1,0 +1,138 @@
+#include "machine/FichierConfig.h"
+
+#include <gtest/gtest.h>
+
+#include "app/EtatPartage.h"
+#include "app/FichierItems.h"
+#include "support/Dossier.h"
+#include "support/HoteScripte.h"
+
+namespace quelor {
+namespace {
+
+ConfigMachine Exemple() {
+  ConfigMachine c;
+  c.MFinProg = "M02";
+  c.MBrocheTrigo = "M04";
+  c.MBrocheHoraire = "M03";
+  c.MGamme1 = "M41";
+  c.GammeMini1 = 50;
+  c.GammeMaxi1 = 4000;
+  c.GRapide = "G00";
+  c.GAbsolu = "g90 ";  // codes keep their case and blanks
+  c.GPercageDebourrage = "G83";
+  c.MArretFraisage = "M5, M9";  // a comma inside a quoted item
+  c.GPointage = "G81";
+  c.LigneInit1 = "G40 G80 G90 M5 M9";
+  c.XChangeOutil = -20;
+  c.ZChangeOutil = 0.5f;
+  c.VitesseBrocheMaxi = 3500;
+  c.MArretOptionnel = "M00";
+  c.DepartArrosage = 2;
+  c.GDecalageOrigine = "G59";
+  c.GEbaucheForme = "G73";
+  c.Question1 = "Nom Programme ISO";
+  c.Question5 = "Opérateur";
+  return c;
+}
+
+class FichierConfig : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    etat.reglages.RepInstallation = dossier.Chemin();
+    etat.projet.FichierConfig = "TOUR.FCT";
+  }
+  test::DossierTemporaire dossier;
+  EtatPartage etat;
+  test::HoteScripte hote;
+};
+
+TEST_F(FichierConfig, SeizeLignes) {
+  const std::string t = TexteConfigMachine(Exemple());
+  std::vector<std::string> lignes;
+  for (std::size_t d = 0, f; (f = t.find("\r\n", d)) != std::string::npos; d = f + 2) lignes.push_back(t.substr(d, f - d));
+  ASSERT_EQ(lignes.size(), 16u);
+  EXPECT_EQ(lignes[0], "\"M02\",\"M04\",\"M03\",\"\",\"\",\"\",\"\"");
+  EXPECT_EQ(lignes[3], "50,0,0,0,0");
+  EXPECT_EQ(lignes[4], "4000,0,0,0,0");
+  EXPECT_EQ(lignes[11], "\"G40 G80 G90 M5 M9\",-20,.5,3500,\"M00\"");
+  EXPECT_EQ(lignes[12], "2,\"\",\"\",\"\",\"\",\"G59\"");
+  EXPECT_EQ(lignes[15], "\"\",\"Op\xE9rateur\"");
+}
+
+TEST_F(FichierConfig, AllerRetourEtLigneUnique) {
+  etat.config = Exemple();
+  ASSERT_TRUE(SauveConfigMachine(etat, hote));
+  const std::string ecrit = test::Lit(dossier / "TOUR.FCT");
+  const ConfigMachine attendu = Exemple();
+  for (const std::string& contenu : {ecrit, [&] {
+                                       // The same items on one line.
+                                       std::string u = ecrit;
+                                       std::string r;
+                                       for (std::size_t i = 0; i < u.size(); ++i) {
+                                         if (u[i] == '\r') {
+                                           r += ',';
+                                           ++i;
+                                         } else {
+                                           r += u[i];
+                                         }
+                                       }
+                                       r.pop_back();
+                                       return r + "\r\n";
+                                     }()}) {
+    test::Ecrit(dossier / "TOUR.FCT", contenu);
+    etat.config = ConfigMachine{};
+    ASSERT_TRUE(ChargeConfigMachine(etat, hote));
+    EXPECT_EQ(TexteConfigMachine(etat.config), TexteConfigMachine(attendu));
+    EXPECT_EQ(etat.config.GAbsolu, "g90 ");
+    EXPECT_EQ(etat.config.MArretFraisage, "M5, M9");
+  }
+  EXPECT_TRUE(hote.messages.empty());
+}
+
+TEST_F(FichierConfig, QuatreVingtsItemsSeulement) {
+  std::string t = TexteConfigMachine(Exemple());
+  t = t.substr(0, t.rfind(",\"")) + "\r\n";  // drop Question5
+  test::Ecrit(dossier / "TOUR.FCT", t);
+  etat.config.Question5 = "ancienne machine";
+  etat.config.Question4 = "x";
+  EXPECT_FALSE(ChargeConfigMachine(etat, hote));
+  ASSERT_EQ(hote.messages.size(), 1u);
+  EXPECT_EQ(hote.messages[0].texte,
+            "Erreur en ouverture du fichier de configuration machine !\rModifier le fichier de configuration !");
+  EXPECT_EQ(hote.messages[0].titre, "Erreur en ouverture du fichier TOUR.FCT");
+  EXPECT_EQ(hote.messages[0].icone, Icone::Critique);
+  EXPECT_EQ(etat.config.Question4, "");
+  EXPECT_EQ(etat.config.GEbaucheForme, "G73");
+  // Nothing of the machine read before stays behind.
+  EXPECT_EQ(etat.config.Question5, "");
+}
+
+TEST_F(FichierConfig, FichierAbsent) {
+  etat.projet.FichierConfig = "AUCUN.FCT";
+  etat.config = Exemple();
+  EXPECT_FALSE(ChargeConfigMachine(etat, hote));
+  ASSERT_EQ(hote.messages.size(), 1u);
+  EXPECT_EQ(hote.messages[0].texte,
+            "Fichier de configuration machine non trouvé !\rChoisir une configuration machine pour le projet.");
+  EXPECT_EQ(hote.messages[0].titre, "Erreur en ouverture du fichier AUCUN.FCT");
+  EXPECT_EQ(etat.config.MFinProg, "");
+  EXPECT_EQ(etat.config.VitesseBrocheMaxi, 0);
+}
+
+TEST_F(FichierConfig, RacineSansSeparateurEtNomEnMinuscules) {
+  etat.reglages.RepInstallation = dossier.Chemin().substr(0, dossier.Chemin().size() - 1);
+  etat.config = Exemple();
+  ASSERT_TRUE(SauveConfigMachine(etat, hote));
+  EXPECT_FALSE(test::Lit(dossier / "TOUR.FCT").empty());
+  etat.projet.FichierConfig = "tour.fct";
+  etat.config = ConfigMachine{};
+  EXPECT_TRUE(ChargeConfigMachine(etat, hote));
+  EXPECT_EQ(etat.config.MFinProg, "M02");
+  // A name read from a project file stays inside the data root.
+  etat.projet.FichierConfig = "../TOUR.FCT";
+  EXPECT_EQ(CheminConfig(etat), etat.reglages.RepInstallation + "/TOUR.FCT");
+}
+
+}  // namespace
+}  // namespace quelor

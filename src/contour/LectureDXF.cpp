@@ -39,9 +39,12 @@ struct LigneLue {
   bool RogneeEgale(std::string_view mot) const { return !suite && RogneDroite(debut) == mot; }
 };
 
-bool MotDebut(const LigneLue& l, ModeDXF mode) {
-  for (std::string_view mot : {"ENTITIES", "LINE", "ARC"})
-    if (mode == ModeDXF::Import ? l.Exactement(mot) : l.RogneeEgale(mot)) return true;
+// Keeping starts at "ENTITIES" as a section name (after the code 2) or at "LINE" or "ARC" as an
+// entity (after the code 0): a layer or other name spelt so is no start.
+bool MotDebut(const LigneLue& l, const std::string& codePrecedent, ModeDXF mode) {
+  const auto est = [&](std::string_view mot) { return mode == ModeDXF::Import ? l.Exactement(mot) : l.RogneeEgale(mot); };
+  if (codePrecedent == "2") return est("ENTITIES");
+  if (codePrecedent == "0") return est("LINE") || est("ARC");
   return false;
 }
 
@@ -53,12 +56,12 @@ class Chargeur {
   bool FinLigne() {
     ++numero_;
     if (!garde_) {
-      if (MotDebut(ligne_, mode_)) {
+      if (MotDebut(ligne_, precedente_, mode_)) {
         garde_ = true;
-        if (numero_ > 1) r_.codeOuverture = Trim(precedente_);
+        r_.codeOuverture = precedente_;
         Garde();
       } else {
-        precedente_ = ligne_.suite ? std::string("?") : ligne_.debut;
+        precedente_ = ligne_.suite ? std::string("?") : Trim(ligne_.debut);
       }
       ligne_.Vide();
       return true;
@@ -255,10 +258,10 @@ class Lecteur {
   }
 
   // The extrusion direction of an arc: +1 for +Z (also when absent), -1 for -Z, 0 for any other.
-  int Extrusion() {
+  int Extrusion(const EntiteEnCours& e) {
     float x = 0, y = 0, z = 1;
-    if ((e_.i210 >= 0 && !Valeur(e_.i210, x)) || (e_.i220 >= 0 && !Valeur(e_.i220, y)) ||
-        (e_.i230 >= 0 && !Valeur(e_.i230, z)))
+    if ((e.i210 >= 0 && !Valeur(e.i210, x)) || (e.i220 >= 0 && !Valeur(e.i220, y)) ||
+        (e.i230 >= 0 && !Valeur(e.i230, z)))
       return 0;
     const auto ax = ArrondiCentMillieme(x), ay = ArrondiCentMillieme(y), az = ArrondiCentMillieme(z);
     if (!ax || !ay || !az || *ax != 0 || *ay != 0) return 0;
@@ -294,7 +297,7 @@ class Lecteur {
       if (!Valeur(e.i10, x.X1) || !Valeur(e.i20, x.Y1) || !Valeur(e.i40, x.Rayon) || !Valeur(e.i50, x.X2) ||
           !Valeur(e.i51, x.Y2))
         return false;
-      const int extrusion = Extrusion();
+      const int extrusion = Extrusion(e);
       if (r_.defaut != DefautDXF::Aucun) return false;
       if (extrusion == 0) {
         Defaut(DefautDXF::HorsPlan, e.ligne);

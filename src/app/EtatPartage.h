@@ -70,6 +70,8 @@ struct EtatPartage {
   float ZPointDepart = 0;
   std::int16_t LigneGrille = 0;
   std::int16_t ColonneGrille = 0;
+  std::string TexteSupprimer;  // design captions of the point grid's delete and insert buttons
+  std::string TexteInserer;
 
   // Machine configuration: the default code set chosen for a new configuration (1 to 5).
   std::int16_t JeuDefautFCT = 0;

@@ -52,6 +52,15 @@ std::string CheminEcriture(const std::string& chemin) {
   return existant ? *existant : chemin;
 }
 
+bool NomInterdit(std::string_view nom) {
+  static const std::u32string kInterdits = U"\\><,?;.:/!§*£µ'¤(°+-~{}()[]|`^@=èêéëçàäâüûùîïöô\"";
+  for (char32_t c : VersU32(nom)) {
+    if (kInterdits.find(c) != std::u32string::npos) return true;
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || !TenuEnCp1252(c)) return true;
+  }
+  return false;
+}
+
 std::string DateJour(const std::tm& date) {
   char tampon[48];
   std::snprintf(tampon, sizeof tampon, "%02d.%02d.%04d", date.tm_mday, date.tm_mon + 1,

@@ -27,6 +27,11 @@ std::string CheminEcriture(const std::string& chemin);
 std::string DossierDe(std::string_view chemin);
 std::string NomDe(std::string_view chemin);
 
+// True when a name given by the user (project, machine configuration, program) holds a character
+// such names refuse: the program's forbidden characters, the double quote, control characters and
+// what cp1252 cannot hold.
+bool NomInterdit(std::string_view nom);
+
 // Today's date as dd.mm.yyyy.
 std::string DateJour();
 std::string DateJour(const std::tm& date);

@@ -17,19 +17,7 @@ namespace fs = std::filesystem;
 namespace quelor {
 namespace {
 
-// The characters a name given by the user may not hold.
-constexpr std::u32string_view kInterdits =
-    U"\\><,?;.:/!§*£µ'¤(°+-~{}()[]|`^@=èêéëçàäâüûùîïöô";
-
 const char* const kTitreErreur = "Erreur";
-
-bool CaractereRefuse(char32_t c) {
-  if (kInterdits.find(c) != std::u32string_view::npos) return true;
-  // The name is written between double quotes in the project file.
-  if (c == U'"') return true;
-  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;
-  return !TenuEnCp1252(c);
-}
 
 // A folder as compared: no trailing separator, "." and ".." resolved.
 std::string FormeDossier(const std::string& dossier) {
@@ -49,8 +37,7 @@ std::string TitreModification(const EtatPartage& etat) {
 }
 
 std::string RefusNomConfig(const std::string& nom) {
-  for (const char32_t c : VersU32(nom))
-    if (CaractereRefuse(c)) return "Nom de fichier non valable !\r    Caractère interdit.";
+  if (NomInterdit(nom)) return "Nom de fichier non valable !\r    Caractère interdit.";
   // AUCUN.FCT means that a project has no configuration.
   if (nom == "AUCUN") return "Nom de fichier non valable !\r    Nom réservé.";
   return {};

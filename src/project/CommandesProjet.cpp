@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 namespace quelor {
 namespace {
 
-const std::u32string kInterdits = U"\\><,?;.:/!§*£µ'¤(°+-~{}()[]|`^@=èêéëçàäâüûùîïöô";
-
 const char* kConfirmez = "            Confirmez  ?";
 
 // The entry of that name in the folder, in any case.
@@ -205,14 +203,6 @@ void Quitte(EtatPartage& etat, Hote& hote, const ServicesProjet& services) {
 }
 
 }  // namespace
-
-bool NomInterdit(const std::string& nom) {
-  for (char32_t c : VersU32(nom)) {
-    if (kInterdits.find(c) != std::u32string::npos) return true;
-    if (c < 0x20 || c == 0x7F || !TenuEnCp1252(c)) return true;
-  }
-  return false;
-}
 
 void CreeDossierProjet(EtatPartage& etat, Hote& hote) {
   std::string nom;

@@ -22,9 +22,6 @@ void CommandeProjet(EtatPartage& etat, Hote& hote, int index, const ServicesProj
 // refused. Leaves the upper-cased name in `CheminFichier`.
 void CreeDossierProjet(EtatPartage& etat, Hote& hote);
 
-// True when the name holds a character that project, configuration and program names refuse.
-bool NomInterdit(const std::string& nom);
-
 // Rewrites the designation of every listed cycle from its type.
 void MAJDesignations(EtatPartage& etat, Hote& hote);
 

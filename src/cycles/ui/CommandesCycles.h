@@ -1,10 +1,18 @@
 #pragma once
+#include <string_view>
+
+#include "app/ui/Contexte.h"
 
 namespace quelor {
 
 class Feuille1;
 
-// Registers the commands of the main window that belong here: the 27 cycle commands.
+// Registers the commands of the main window that belong here: the 27 cycle commands and the four
+// submenu parents of "&Cycles".
 void EnregistreCommandesCycles(Feuille1& feuille);
+
+// Runs one cycle command by its menu control name: clears the flags, writes its hint, checks the
+// project and the machine configuration, creates the cycle, and puts the idle text back.
+void ExecuteCommandeCycle(Contexte& ctx, std::string_view nom);
 
 }  // namespace quelor

@@ -1,0 +1,7 @@
+#include "cycles/ui/AidePoints.h"
+
+namespace quelor {
+
+void AideSurLesPoints(Contexte&) {}
+
+}  // namespace quelor

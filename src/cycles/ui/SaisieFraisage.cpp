@@ -1,0 +1,8 @@
+#include "cycles/ui/SaisieFraisage.h"
+
+namespace quelor {
+
+void SaisieFraisageAxial(Contexte&) {}
+void SaisieAngleOrigine(Contexte&) {}
+
+}  // namespace quelor

@@ -1,0 +1,303 @@
+#include "contour/ui/FrmCnt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/EtatPartage.h"
+#include "app/Procedures.h"
+#include "contour/ui/SaisieContour.h"
+#include "project/FichiersContour.h"
+#include "support/Dossier.h"
+#include "support/ui/Clavier.h"
+#include "support/ui/PlateformeScriptee.h"
+
+namespace quelor {
+namespace {
+
+std::string Enregistrement(std::int16_t num, float x, float z, char ligneArc, float rayon, char sens) {
+  std::string o;
+  auto octets = [&o](const void* p, std::size_t n) { o.append(static_cast<const char*>(p), n); };
+  octets(&num, 2);
+  octets(&x, 4);
+  octets(&z, 4);
+  o += ligneArc;
+  octets(&rayon, 4);
+  o += sens;
+  return o;
+}
+
+QTableWidget* Grille(QDialog& d) { return d.findChild<QTableWidget*>(QStringLiteral("Grille1")); }
+QLineEdit* Boite(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("Texte1")); }
+QPushButton* Bouton(QDialog& d, const char* nom) { return d.findChild<QPushButton*>(QString::fromLatin1(nom)); }
+QString Etiquette(QDialog& d, const char* nom) { return d.findChild<QLabel*>(QString::fromLatin1(nom))->text(); }
+QString Cellule(QDialog& d, int ligne, int colonne) { return Grille(d)->item(ligne - 1, colonne - 1)->text(); }
+
+// A click on the cell of point row `ligne`, grid column `colonne` (both from 1).
+void Clique(QDialog& d, int ligne, int colonne) {
+  QTableWidget* g = Grille(d);
+  QTableWidgetItem* item = g->item(ligne - 1, colonne - 1);
+  g->scrollToItem(item);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(item).center());
+}
+
+void Touche(QDialog& d, Qt::Key touche) { QTest::keyClick(Boite(d), touche); }
+
+class Grille1 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    etat.projet.RepProjet = dossier.Chemin();
+    // As the creation of a manual operation leaves it.
+    etat.cycle.NumCycle = 3;
+    etat.cycle.TypeCycle = 8;
+    etat.cycle.DesignationCycle = "Cycle Opérations manuelles";
+    EffacePoints(etat.PointsContour);
+    etat.ExtFichier = ".PTF";
+  }
+  void Points(int n) {
+    for (int k = 1; k <= n; ++k)
+      etat.PointsContour[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(k), 10.f * static_cast<float>(k),
+                                                         -static_cast<float>(k), 'L', 0, ' '};
+  }
+  void Ouvre(std::function<void(QDialog&)> script, const std::string& mot = "fini") {
+    p.dialogues.push_back(std::move(script));
+    SaisieContour(ctx, mot, etat.ExtFichier);
+  }
+  test::DossierTemporaire dossier;
+  EtatPartage etat;
+  test::PlateformeScriptee p;
+  Contexte ctx{etat, p};
+};
+
+TEST_F(Grille1, SaisieEtValidationEcriventLeFichier) {
+  bool ouvert = false;
+  Ouvre([&](QDialog& d) {
+    ouvert = true;
+    EXPECT_EQ(d.windowTitle(), "Saisie du contour fini du Cycle Opérations manuelles");
+    EXPECT_EQ(d.focusWidget(), Bouton(d, "Commande1"));
+    EXPECT_EQ(Bouton(d, "Commande4")->text(), "&Supprimer ligne 1");
+    EXPECT_EQ(Bouton(d, "Commande5")->text(), "&Insérer ligne 1");
+    EXPECT_EQ(Grille(d)->currentRow(), 0);
+    EXPECT_EQ(Grille(d)->currentColumn(), 0);
+
+    QTest::keyClick(Grille(d), Qt::Key_Return);  // into the edit box
+    test::Tape(Boite(d), "3x+0");
+    Touche(d, Qt::Key_Return);
+    test::Tape(Boite(d), "-15");
+    Touche(d, Qt::Key_Return);
+    test::Tape(Boite(d), "ql");
+    EXPECT_EQ(Boite(d)->text(), "L");
+    EXPECT_EQ(Etiquette(d, "Etiquette2"), "Type d'entité (L/A)");
+    Touche(d, Qt::Key_Down);
+    EXPECT_EQ(Etiquette(d, "Etiquette1"), "Point  2");
+    test::Tape(Boite(d), "40");
+    Touche(d, Qt::Key_Return);
+    test::Tape(Boite(d), "-25.5");
+    Touche(d, Qt::Key_Return);
+    test::Tape(Boite(d), "a");
+    Touche(d, Qt::Key_Return);
+    test::Tape(Boite(d), "5");
+    Touche(d, Qt::Key_Return);
+    test::Tape(Boite(d), "h");
+    Touche(d, Qt::Key_Down);
+    EXPECT_EQ(Cellule(d, 1, 1), "30");
+    EXPECT_EQ(Cellule(d, 2, 3), "A");
+    EXPECT_EQ(Cellule(d, 2, 5), "H");
+    EXPECT_EQ(Grille(d)->currentRow(), 2);
+
+    // Saving points 1 and 2: the line-or-arc cell of row 3, then "&Valider".
+    Clique(d, 3, 3);
+    QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+  });
+  ASSERT_TRUE(ouvert);
+  ASSERT_EQ(p.hote.messages.size(), 1u);
+  const auto& m = p.hote.messages[0];
+  EXPECT_EQ(m.texte, "Sauvegarder le contour jusqu'au point : 2 ?");
+  EXPECT_EQ(m.titre, "Sauvegarde du contour");
+  EXPECT_EQ(m.icone, Icone::Aucune);
+  EXPECT_EQ(m.boutons, Boutons::OKAnnuler);
+  EXPECT_EQ(m.defaut, 1);
+  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTF"),
+            Enregistrement(0, 30, -15, 'L', 0, ' ') + Enregistrement(0, 40, -25.5f, 'A', 5, 'H'));
+  EXPECT_EQ(etat.NbPoints, 2);
+  EXPECT_EQ(etat.Annulation, 0);
+  EXPECT_EQ(p.dialoguesVus, std::vector<QString>{"frmcnt"});
+}
+
+TEST_F(Grille1, AnnulationEnEntreeNeMontreRien) {
+  etat.Annulation = 1;
+  SaisieContour(ctx, "fini", etat.ExtFichier);
+  EXPECT_TRUE(p.dialoguesVus.empty());
+  EXPECT_EQ(etat.Annulation, 0);
+}
+
+TEST_F(Grille1, ValiderHorsDeLaColonneLigneArcNeFaitRien) {
+  Points(5);
+  Ouvre([&](QDialog& d) {
+    for (int colonne : {1, 2, 4, 5}) {
+      Clique(d, 6, colonne);
+      QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(d.isVisible());
+    // Cancel in the question keeps the window and its edits.
+    p.hote.reponses = {kRepAnnuler};
+    Clique(d, 4, 3);
+    QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(etat.NbPoints, 3);
+  });
+  EXPECT_EQ(p.hote.messages.size(), 1u);
+  EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTF"));
+}
+
+TEST_F(Grille1, UnFichierNonEcritLaisseLaFenetreOuverte) {
+  Points(2);
+  etat.projet.RepProjet = dossier / "absent/";
+  Ouvre([&](QDialog& d) {
+    QTest::keyClick(&d, Qt::Key_Escape);  // only the buttons and the close box end the window
+    EXPECT_TRUE(d.isVisible());
+    Clique(d, 3, 3);
+    QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+  });
+  ASSERT_EQ(p.hote.messages.size(), 2u);
+  EXPECT_EQ(p.hote.messages[1].titre, "Erreur");
+  EXPECT_EQ(p.hote.messages[1].icone, Icone::Critique);
+  EXPECT_NE(p.hote.messages[1].texte.find("CYCLE3.PTF"), std::string::npos);
+  EXPECT_EQ(etat.PointsContour[2].X, 20.f);
+}
+
+TEST_F(Grille1, AnnulerGardeLesPointsSansEcrire) {
+  Points(2);
+  Ouvre([&](QDialog& d) {
+    Clique(d, 2, 1);
+    QTest::keyClick(Boite(d), Qt::Key_Backspace);
+    QTest::keyClick(Boite(d), Qt::Key_Backspace);
+    test::Tape(Boite(d), "7.5");
+    QTest::mouseClick(Bouton(d, "Commande2"), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(etat.PointsContour[2].X, 7.5f);
+  EXPECT_EQ(etat.Annulation, 0);
+  EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTF"));
+}
+
+TEST_F(Grille1, ClicRenommeLesBoutonsEtEspaceMeneALaSaisie) {
+  Points(5);
+  Ouvre([&](QDialog& d) {
+    QApplication::setActiveWindow(&d);
+    Clique(d, 7, 2);
+    EXPECT_EQ(Bouton(d, "Commande4")->text(), "&Supprimer ligne 7");
+    EXPECT_EQ(Bouton(d, "Commande5")->text(), "&Insérer ligne 7");
+    EXPECT_EQ(Etiquette(d, "Etiquette1"), "Point  7");
+    QTest::keyClick(Grille(d), '-');  // typed on the grid: no jump to the cell holding -1
+    EXPECT_EQ(Grille(d)->currentRow(), 6);
+    QTest::keyClick(Grille(d), Qt::Key_Space);
+    EXPECT_TRUE(Boite(d)->hasFocus());
+    Touche(d, Qt::Key_Down);
+    EXPECT_EQ(Bouton(d, "Commande4")->text(), "&Supprimer ligne 7");
+    EXPECT_EQ(Etiquette(d, "Etiquette1"), "Point  8");
+    EXPECT_EQ(Grille(d)->currentRow(), 7);
+    // The grid's own arrow keys move the current cell too.
+    QTest::keyClick(Grille(d), Qt::Key_Up);
+    EXPECT_EQ(Etiquette(d, "Etiquette1"), "Point  7");
+  });
+}
+
+TEST_F(Grille1, InsertionEtSuppressionDeLignes) {
+  Points(5);
+  Ouvre([&](QDialog& d) {
+    Clique(d, 2, 1);
+    QTest::mouseClick(Bouton(d, "Commande5"), Qt::LeftButton);
+    EXPECT_EQ(Cellule(d, 2, 1), "");
+    EXPECT_EQ(Cellule(d, 6, 1), "50");
+    EXPECT_EQ(etat.NbPoints, 6);
+    QTest::mouseClick(Bouton(d, "Commande4"), Qt::LeftButton);
+    EXPECT_EQ(Cellule(d, 2, 1), "20");
+    EXPECT_EQ(Cellule(d, 6, 1), "");
+    EXPECT_EQ(etat.NbPoints, 5);
+  });
+  EXPECT_EQ(p.hote.bips, 0);
+}
+
+TEST_F(Grille1, InsertionSurUnContourPleinBipe) {
+  Points(50);
+  Ouvre([&](QDialog& d) {
+    Clique(d, 3, 1);
+    QTest::mouseClick(Bouton(d, "Commande5"), Qt::LeftButton);
+    EXPECT_EQ(Cellule(d, 3, 1), "30");
+    EXPECT_EQ(Cellule(d, 50, 1), "500");
+  });
+  EXPECT_EQ(p.hote.bips, 1);
+  EXPECT_EQ(etat.NbPoints, 50);
+  EXPECT_EQ(etat.PointsContour[50].X, 500.f);
+  EXPECT_EQ(etat.PointsContour[51].LigneArc, 0);
+}
+
+TEST_F(Grille1, EntetesDUnCycleDeTrous) {
+  Points(2);
+  etat.cycle.TypeCycle = 21;
+  etat.cycle.DesignationCycle = "Cycle de perçage débourrage AXIAL";
+  Ouvre(
+      [&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Saisie du contour  du Cycle de perçage débourrage AXIAL");
+        QTableWidget* g = Grille(d);
+        EXPECT_EQ(g->rowCount(), 50);
+        EXPECT_EQ(g->columnCount(), 5);
+        EXPECT_EQ(g->horizontalHeaderItem(1)->text(), "Ø de perçage\nen X /O.P.");
+        EXPECT_EQ(g->horizontalHeaderItem(3)->text(), "");
+        EXPECT_EQ(g->verticalHeaderItem(49)->text(), " 50");
+        EXPECT_EQ(g->findChild<QAbstractButton*>(QStringLiteral("CoinGrille"))->text(), " Pt");
+        EXPECT_EQ(Cellule(d, 1, 4), "0");
+        EXPECT_EQ(Cellule(d, 2, 2), "-2");
+        EXPECT_EQ(g->item(0, 2)->textAlignment(), static_cast<int>(Qt::AlignCenter));
+        Clique(d, 1, 5);
+        EXPECT_EQ(Etiquette(d, "Etiquette2"), "");
+        // The character sets are those of every type.
+        test::Tape(Boite(d), "x");
+        EXPECT_EQ(Boite(d)->text(), "");
+        test::Tape(Boite(d), "tH");
+        EXPECT_EQ(Boite(d)->text(), "T");
+      },
+      "");
+  EXPECT_EQ(etat.PointsContour[1].Sens, 'T');
+}
+
+TEST_F(Grille1, Aide) {
+  Ouvre([&](QDialog& d) { QTest::mouseClick(Bouton(d, "Commande3"), Qt::LeftButton); });
+  ASSERT_EQ(p.hote.messages.size(), 1u);
+  const auto& m = p.hote.messages[0];
+  EXPECT_EQ(m.titre, "Aide sur la saisie des contours");
+  EXPECT_EQ(m.icone, Icone::Question);
+  EXPECT_EQ(m.boutons, Boutons::OK);
+  EXPECT_EQ(m.texte,
+            "VALIDATION d'UN CONTOUR :\r"
+            "Valider à l'aide de la souris la colonne < Lig/Arc >\r"
+            "sur la ligne suivante à la définition du dernier point du contour\r"
+            "que vous désirez sauvegarder.\r"
+            "Puis cliquer sur le bouton < Valider >\r"
+            "\r"
+            "Exemple : Validation du contour jusqu'au point 5\r"
+            "Le clic est effectué sur la ligne < 6 > colonne < Lig/Arc >\r"
+            "\r"
+            "SAISIE DES VALEURS :\r"
+            "Si le curseur de la grille est actif, appuyer sur la touche <Entrée> \r"
+            "ou sur <Barre d'espace> pour passer dans la zone de saisie\r"
+            " Dans la zone de saisie, l'appui sur la touche <Entrée> fait passer\r"
+            "la saisie à la colonne suivante. L'appui sur les fléches de direction \r"
+            "<Haut> <Bas> font monter ou descendre la saisie de 1 ligne.\r"
+            "\r"
+            "INSERER UNE LIGNE :\r"
+            "La ligne est insérée avant la ligne pointée.");
+}
+
+}  // namespace
+}  // namespace quelor

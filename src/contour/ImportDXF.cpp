@@ -49,7 +49,7 @@ bool Importe(EtatPartage& etat, Hote& hote, GenreImport genre) {
     hote.Message(
         "Coordonnées du premier point du contour trop grandes !\rModifier les valeurs des coordonnées du "
         "premier point\rdu contour dans la fenêtre de saisie des paramètres.\r",
-        kTitreDXF, Icone::Critique);
+        "Erreur", Icone::Critique);
     return fin(false);
   }
   etat.XPointDepart = depart->X;

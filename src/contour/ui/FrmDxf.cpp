@@ -30,6 +30,7 @@ QRect Twips(int x, int y, int l, int h) { return QRect(x / 15, y / 15, l / 15, h
 // Cuts the segment to the rectangle; false when nothing of it is inside. Keeps far-off points of a
 // zoomed drawing away from the painter.
 bool Coupe(QPointF& a, QPointF& b, const QRectF& r) {
+  if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return false;
   double t0 = 0, t1 = 1;
   const double dx = b.x() - a.x(), dy = b.y() - a.y();
   const double p[4] = {-dx, dx, -dy, dy};

@@ -27,9 +27,11 @@ struct PointDepartDXF {
 };
 std::optional<PointDepartDXF> PointDepartDessin(GenreImport genre, float X, float Z);
 
-// The letter of an arc for its element: "H" clockwise, "T" counter-clockwise, or 0 when the
-// turret and contour kind give no rule. `sensZ` is -1 or +1; a and b are the arc's start and end
-// points in ten-thousandths as they stand.
+// The letter of an arc: "H" clockwise, "T" counter-clockwise, or 0 when the turret and contour
+// kind give no rule. `sensZ` (-1 or +1) is the direction of the drawing along its X axis; `ab`
+// holds the arc's start and end points in ten-thousandths as they stand. Finished contours with
+// the rear turret and raw stock with the front turret take one rule set, the two other
+// combinations the opposite letters; milling has its own rule.
 char SensArc(const EntiteDXF& arc, const ExtremitesArcDXF& ab, int sensZ, int tourelle,
              const std::string& extension);
 char SensArcY(const EntiteDXF& arc, const ExtremitesArcDXF& ab, int sensZ);

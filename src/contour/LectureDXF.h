@@ -51,7 +51,7 @@ enum class EtatLignes {
 struct LignesDXF {
   EtatLignes etat = EtatLignes::Complet;
   std::vector<LigneDXF> lignes;  // at most 2000
-  // The trimmed line just before the first kept one (the group code of that value), if any.
+  // The group code of the first kept line: "2" before "ENTITIES", "0" before "LINE" or "ARC".
   std::optional<std::string> codeOuverture;
 };
 

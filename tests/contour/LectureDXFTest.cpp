@@ -138,6 +138,8 @@ TEST(LectureDXF, DebutDeLaLecture) {
   const std::string blanc = Dxf({{"  0", "LINE "}, {" 10", "1"}, {" 20", "2"}, {" 11", "3"}, {" 21", "4"}, {"  0", "ENDSEC"}});
   EXPECT_EQ(Lit(blanc, ModeDXF::Import).NbEntites, 0);
   EXPECT_EQ(Lit(blanc, ModeDXF::Vue).NbEntites, 1);
+  // Lines that run out end the section: the last element counts.
+  EXPECT_EQ(Lit(Dxf({{"  0", "LINE"}, {" 10", "1"}, {" 20", "2"}, {" 11", "3"}, {" 21", "4"}})).NbEntites, 1);
   // A file without entities gives none.
   EXPECT_EQ(Lit(Dxf({{"  0", "SECTION"}, {"  2", "HEADER"}, {"  0", "ENDSEC"}, {"  0", "EOF"}})).NbEntites, 0);
 }

@@ -68,16 +68,20 @@ bool ConfigDansRacine(const EtatPartage& etat, const std::string& chemin, Hote& 
   return dedans;
 }
 
-void ChoixConfigMachine(EtatPartage& etat, Hote& hote) {
-  Projet& p = etat.projet;
-  const std::string garde = p.FichierConfig;
-
+DialogueFichier DialogueChoixConfig(const EtatPartage& etat) {
   DialogueFichier d;
   d.titre = "Choisir une configuration machine";
   d.dossierInitial = etat.reglages.RepInstallation;
   d.filtre = "Configuration (*.FCT)|*.FCT";
   d.indexFiltre = 1;
-  std::string chemin = hote.ChoixFichier(d);
+  return d;
+}
+
+void ChoixConfigMachine(EtatPartage& etat, Hote& hote) {
+  Projet& p = etat.projet;
+  const std::string garde = p.FichierConfig;
+
+  std::string chemin = hote.ChoixFichier(DialogueChoixConfig(etat));
   if (!chemin.empty() && !ConfigDansRacine(etat, chemin, hote)) chemin.clear();
 
   etat.FichierChoisi = chemin;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "app/Hote.h"
+
 namespace quelor {
 
 struct EtatPartage;
@@ -43,6 +45,9 @@ std::string DemandeNomConfig(Hote& hote);
 // otherwise the refusal is shown and the choice must be taken as cancelled. An empty path (a
 // cancelled dialog) is no choice: false, without a box.
 bool ConfigDansRacine(const EtatPartage& etat, const std::string& chemin, Hote& hote);
+
+// The main window's file dialog that chooses a configuration in the data root.
+DialogueFichier DialogueChoixConfig(const EtatPartage& etat);
 
 // Lets the user choose the open project's configuration in the main window's file dialog, saves
 // the project and reads the chosen file. A cancelled or refused choice keeps the project's

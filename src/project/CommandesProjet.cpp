@@ -36,32 +36,14 @@ void NouveauProjet(EtatPartage& etat, Hote& hote, const ServicesProjet& services
     return;
   }
   hote.Statut("Choisir une configuration machine");
-  DialogueFichier d;
-  d.titre = "Choisir une configuration machine";
-  d.dossierInitial = etat.reglages.RepInstallation;
-  d.filtre = "Configuration (*.FCT)|*.FCT";
-  d.indexFiltre = 1;
-  etat.FichierChoisi = hote.ChoixFichier(d);
+  etat.FichierChoisi = hote.ChoixFichier(DialogueChoixConfig(etat));
   if (!etat.FichierChoisi.empty() && !ConfigDansRacine(etat, etat.FichierChoisi, hote))
     etat.FichierChoisi.clear();
-  if (etat.FichierChoisi.empty()) {
-    p.FichierConfig = "AUCUN.FCT";
-    hote.Statut(kTexteRepos);
-  } else {
-    p.FichierConfig = NomDe(etat.FichierChoisi);
-  }
+  if (etat.FichierChoisi.empty()) hote.Statut(kTexteRepos);
+  const std::string config = etat.FichierChoisi.empty() ? "AUCUN.FCT" : NomDe(etat.FichierChoisi);
+  EnteteNeuve(p);
+  p.FichierConfig = config;
   p.ProjetEnMemoire = 1;
-  p.ProgGenere = 0;
-  p.NbCyclesOrdre = 0;
-  p.CommentaireProg.clear();
-  p.NumProg = 100;
-  p.FichierProg.clear();
-  p.ReponseQuestion1.clear();
-  p.ReponseQuestion2.clear();
-  p.ReponseQuestion3.clear();
-  p.ReponseQuestion4.clear();
-  p.ReponseQuestion5.clear();
-  p.DecalageZ = 100;
   p.RepProjet = AjouteBackslash(etat.reglages.RepInstallation) + AjouteBackslash(etat.CheminFichier);
   p.FichierProjet = etat.CheminFichier + ".QLR";
   SauveProjet(etat, hote);

@@ -15,7 +15,8 @@ std::string SansExtension(const std::string& nom) {
   return nom.size() >= 4 ? nom.substr(0, nom.size() - 4) : std::string();
 }
 
-// The header fields of the project file as a new project has them.
+}  // namespace
+
 void EnteteNeuve(Projet& p) {
   p.ProgGenere = 0;
   p.NbCyclesOrdre = 0;
@@ -30,6 +31,8 @@ void EnteteNeuve(Projet& p) {
   p.ReponseQuestion5.clear();
   p.DecalageZ = 100;
 }
+
+namespace {
 
 void LitEntete(LecteurItems& l, Projet& p) {
   p.ProgGenere = l.Entier16();

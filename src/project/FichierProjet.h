@@ -5,7 +5,11 @@
 namespace quelor {
 
 struct EtatPartage;
+struct Projet;
 class Hote;
+
+// The header fields of the project file as a new project has them (the controller type stays).
+void EnteteNeuve(Projet& p);
 
 // The caption of the main window for the open project.
 std::string LegendeProjet(const EtatPartage& etat);

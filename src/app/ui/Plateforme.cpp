@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 
@@ -125,6 +127,14 @@ bool Plateforme::DemarrerProgramme(const QString& programme, const QStringList& 
 }
 
 void Plateforme::Quitter() { QCoreApplication::quit(); }
+
+bool Plateforme::ChoixImprimante(QPrinter& imprimante, int& copies) {
+  QPrintDialog dialogue(&imprimante, parent_);
+  dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  if (Executer(dialogue) != QDialog::Accepted) return false;
+  copies = imprimante.copyCount();
+  return true;
+}
 
 void Plateforme::DefinitAffichage(std::function<void(const QString&)> statut,
                                   std::function<void(const QString&)> legende) {

@@ -9,6 +9,7 @@
 #include "app/Hote.h"
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace quelor {
@@ -46,6 +47,11 @@ class Plateforme : public Hote {
   std::function<void(const QString&)> statut_;
   std::function<void(const QString&)> legende_;
   QWidget* parent_ = nullptr;
+
+ public:
+  // The printer dialog: the chosen printer set up in `imprimante` and the number of copies asked
+  // for; false when cancelled.
+  virtual bool ChoixImprimante(QPrinter& imprimante, int& copies);
 };
 
 // Texts between the core (UTF-8, CR line breaks) and Qt.

@@ -1,9 +1,41 @@
 #include "contour/ui/CommandesContour.h"
 
+#include "app/EtatPartage.h"
+#include "app/Procedures.h"
 #include "app/ui/Feuille1.h"
+#include "app/ui/Plateforme.h"
+#include "contour/ui/FrmDxf.h"
 
 namespace quelor {
+namespace {
 
-void EnregistreCommandesContour(Feuille1& feuille) { (void)feuille; }
+// "Voir un dessin .DXF": choose a drawing and show it in the viewer.
+void VoirDXF(Contexte& ctx) {
+  EtatPartage& etat = ctx.etat;
+  Plateforme& plateforme = ctx.plateforme;
+  etat.Annulation = 0;
+  etat.Abandon = 0;
+  plateforme.Statut("Voir un fichier au format .DXF");
+  DialogueFichier dialogue;
+  dialogue.titre = "Voir un fichier dessin .DXF";
+  dialogue.dossierInitial = etat.reglages.RepDXF;
+  dialogue.nomFichier = "";
+  dialogue.filtre = "Fichier DXF (*.DXF)|*.DXF";
+  dialogue.indexFiltre = 1;
+  etat.FichierChoisi = plateforme.ChoixFichier(dialogue);
+  if (!etat.FichierChoisi.empty()) {
+    etat.FichierDXF = NomDe(etat.FichierChoisi);
+    etat.CheminDXF = DossierDe(etat.FichierChoisi);
+    FrmDxf vue(ctx, plateforme.Parent());
+    plateforme.Executer(vue);
+  }
+  plateforme.Statut(S(Feuille1::TexteRepos()));
+}
+
+}  // namespace
+
+void EnregistreCommandesContour(Feuille1& feuille) {
+  feuille.DefinitCommande(QStringLiteral("mnu_dxf"), [&feuille] { VoirDXF(feuille.Ctx()); });
+}
 
 }  // namespace quelor

@@ -59,7 +59,6 @@ TEST_F(Chaine, EbaucheParaxialeComplete) {
     Clique(d, "Commande1");
   });
   Commande("cyc_ebparax");
-  // The contour source and raw stock windows follow, closed here by their close boxes.
   EXPECT_EQ(Vus(), (std::vector<QString>{"frmparam", "frmcyceb", "frmchoixcnt", "frmbrut"}));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(etat.Abandon, 0);

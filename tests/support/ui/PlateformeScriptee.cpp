@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPageSize>
+#include <QPrinter>
 
 namespace quelor::test {
 
@@ -18,6 +20,16 @@ int PlateformeScriptee::Executer(QDialog& dialogue) {
   if (dialogue.isVisible()) dialogue.close();
   QApplication::processEvents();
   return dialogue.result();
+}
+
+bool PlateformeScriptee::ChoixImprimante(QPrinter& imprimante, int& copies) {
+  ++choixImprimante;
+  if (fichierImpression.isEmpty()) return false;
+  imprimante.setOutputFormat(QPrinter::PdfFormat);
+  imprimante.setOutputFileName(fichierImpression);
+  imprimante.setPageSize(QPageSize(QPageSize::A4));
+  copies = copiesImpression;
+  return true;
 }
 
 }  // namespace quelor::test

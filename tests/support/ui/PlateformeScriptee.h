@@ -54,6 +54,13 @@ class PlateformeScriptee : public Plateforme {
     return demarrageReussi;
   }
   void Quitter() override { ++quitte; }
+
+  // The printer dialog: with `fichierImpression` set, the chosen printer writes a PDF file of that
+  // path (A4) and `copiesImpression` copies are asked for; empty, the dialog is cancelled.
+  QString fichierImpression;
+  int copiesImpression = 1;
+  int choixImprimante = 0;  // how many times the dialog was shown
+  bool ChoixImprimante(QPrinter& imprimante, int& copies) override;
 };
 
 }  // namespace quelor::test

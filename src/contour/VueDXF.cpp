@@ -1,0 +1,69 @@
+#include "contour/VueDXF.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/Nombres.h"
+
+namespace quelor {
+
+FenetreVue CadrageDXF(double largeur, double hauteur) {
+  const float w = static_cast<float>(largeur);
+  const float h = static_cast<float>(hauteur);
+  FenetreVue f;
+  f.VueX1 = -w / 50.0f;
+  f.VueX2 = w / 50.0f;
+  f.VueY1 = static_cast<float>(static_cast<double>(h) / 53.17106);
+  f.VueY2 = static_cast<float>(-static_cast<double>(h) / 53.17106);
+  return f;
+}
+
+void ZoomPlus(FenetreVue& f) {
+  for (float* v : {&f.VueX1, &f.VueY1, &f.VueX2, &f.VueY2}) *v = static_cast<float>(static_cast<double>(*v) / 1.333);
+}
+
+void ZoomMoins(FenetreVue& f) {
+  for (float* v : {&f.VueX1, &f.VueY1, &f.VueX2, &f.VueY2}) *v = static_cast<float>(static_cast<double>(*v) * 1.333);
+}
+
+void DecaleVueGauche(FenetreVue& f) {
+  f.VueX1 += 5.0f;
+  f.VueX2 += 5.0f;
+}
+
+void DecaleVueDroite(FenetreVue& f) {
+  f.VueX1 -= 5.0f;
+  f.VueX2 -= 5.0f;
+}
+
+void DecaleVueHaut(FenetreVue& f) {
+  f.VueY1 -= 5.0f;
+  f.VueY2 -= 5.0f;
+}
+
+void DecaleVueBas(FenetreVue& f) {
+  f.VueY1 += 5.0f;
+  f.VueY2 += 5.0f;
+}
+
+std::optional<std::string> TexteCurseur(double v, char separateur) {
+  if (!std::isfinite(v)) return std::nullopt;
+  const double centiemes = ArrondiPair(v * 100.0);
+  if (!std::isfinite(centiemes)) return std::nullopt;
+  if (centiemes == 0) return std::string("0");
+  const bool negatif = centiemes < 0;
+  // Whole hundredths: the digits, then the point two places from the right.
+  char tampon[400];
+  std::snprintf(tampon, sizeof tampon, "%.0f", std::fabs(centiemes));
+  std::string chiffres(tampon);
+  while (chiffres.size() < 3) chiffres.insert(chiffres.begin(), '0');
+  std::string entier = chiffres.substr(0, chiffres.size() - 2);
+  std::string decimales = chiffres.substr(chiffres.size() - 2);
+  while (!decimales.empty() && decimales.back() == '0') decimales.pop_back();
+  std::string t = negatif ? "-" : "";
+  t += entier;
+  if (!decimales.empty()) t += separateur + decimales;
+  return t;
+}
+
+}  // namespace quelor

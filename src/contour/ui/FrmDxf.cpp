@@ -221,7 +221,8 @@ void FrmDxf::DessineDXF() {
       // Counter-clockwise from the start angle to the end angle, in chords of half a degree.
       const double debut = Degres360(e.X2);
       double fin = Degres360(e.Y2);
-      if (fin < debut) fin += 360;
+      // An arc from 0 to 360 degrees is a whole circle, not nothing.
+      if (fin < debut || (fin == debut && e.X2 != e.Y2)) fin += 360;
       const int n = std::max(1, static_cast<int>(std::ceil((fin - debut) * 2)));
       const double cx = e.X1, cy = e.Y1, r = e.Rayon;
       double xa = cx + r * std::cos(debut * kPi / 180), ya = cy + r * std::sin(debut * kPi / 180);

@@ -138,6 +138,13 @@ TEST_F(Visionneuse, ArcAngleNegatifEtMotSuiviDUnBlanc) {
   EXPECT_FALSE(Couleur(*f, -10 * std::sqrt(0.5), 10 * std::sqrt(0.5), Qt::yellow));
 }
 
+TEST_F(Visionneuse, ArcDeZeroATroisCentSoixanteEstUnCercle) {
+  test::Ecrit(dossier / "cercle.dxf", "  0\nARC\n 10\n0\n 20\n0\n 40\n10\n 50\n0\n 51\n360\n  0\nENDSEC\n");
+  const auto f = Ouvre(dossier.Chemin(), "cercle.dxf");
+  for (double a : {45.0, 135.0, 225.0, 315.0})
+    EXPECT_TRUE(Couleur(*f, 10 * std::cos(a * M_PI / 180), 10 * std::sin(a * M_PI / 180), Qt::yellow)) << a;
+}
+
 TEST_F(Visionneuse, Messages) {
   {
     const auto f = Ouvre(dossier.Chemin(), "absent.dxf");

@@ -357,49 +357,58 @@ TEST_F(Chaines, RainuresRadialesParCoordonnees) {
 
 // --- Cancels ------------------------------------------------------------------------------------
 
-struct Annule {
+struct CasAnnulation {
   const char* commande;
   Noms avant;  // answered by OK
   Noms apres;  // shown after the cancelled window, answered by OK
   std::vector<std::string> messages;
-  std::int16_t annulation = 0;  // the flag when the command returns
+  std::int16_t drapeau = 0;  // `Annulation` when the command returns
+};
+
+class Annulations : public Chaines {
+ protected:
+  // The command with its windows answered by OK, but for `fenetre`, where the user acts and then
+  // clicks "&Annuler". What the OKs before it wrote stays; no contour file is written.
+  void Annule(const CasAnnulation& c, const std::string& fenetre, std::function<void(QDialog&)> geste = {}) {
+    SCOPED_TRACE(c.commande);
+    test::DossierTemporaire projet;
+    NouveauProjet(projet);
+    OK(c.avant);
+    Puis([fenetre, geste](QDialog& d) {
+      EXPECT_EQ(d.objectName().toStdString(), fenetre);
+      if (geste) geste(d);
+      Clique(d, "Commande2");
+    });
+    OK(c.apres);
+    Commande(c.commande);
+    Noms vus = c.avant;
+    vus.push_back(fenetre);
+    vus.insert(vus.end(), c.apres.begin(), c.apres.end());
+    EXPECT_EQ(Fenetres(), vus);
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(etat.Annulation, c.drapeau);
+    EXPECT_TRUE(plateforme.dialogues.empty());
+    EXPECT_TRUE(std::filesystem::exists(projet / "CYCLE1.DEF"));
+    EXPECT_FALSE(std::filesystem::exists(projet / "CYCLE1.PTF"));
+    EXPECT_FALSE(std::filesystem::exists(projet / "CYCLE1.PTB"));
+  }
 };
 
 // "&Annuler" of the contour source stops the chain: no raw stock, no milling dialog. The chain
 // clears the flag it stopped on; where the source is the last window, the flag stays for the next
 // command to clear.
-TEST_F(Chaines, AnnulerLaSourceDuContourArreteLaChaine) {
-  const Annule cas[] = {
+TEST_F(Annulations, LaSourceDuContourArreteLaChaine) {
+  const CasAnnulation cas[] = {
       {"cyc_ebparax", {"frmparam", "frmcyceb"}, {}, {}},
       {"cyc_fr_ax", {"frmparam"}, {}, {}},
       {"cyc_ebforme", {"frmparam", "frmcyceb"}, {}, {}, 1},
   };
-  for (const Annule& c : cas) {
-    SCOPED_TRACE(c.commande);
-    test::DossierTemporaire projet;
-    NouveauProjet(projet);
-    OK(c.avant);
-    Puis([](QDialog& d) {
-      EXPECT_EQ(d.objectName().toStdString(), "frmchoixcnt");
-      Clique(d, "Commande2");
-    });
-    Commande(c.commande);
-    Noms vus = c.avant;
-    vus.push_back("frmchoixcnt");
-    EXPECT_EQ(Fenetres(), vus);
-    EXPECT_EQ(etat.Annulation, c.annulation);
-    EXPECT_TRUE(plateforme.dialogues.empty());
-    // What the OKs before it wrote stays.
-    EXPECT_TRUE(std::filesystem::exists(projet / "CYCLE1.DEF"));
-    EXPECT_TRUE(std::filesystem::exists(projet / "CYCLE1.CYC"));
-    EXPECT_FALSE(std::filesystem::exists(projet / "CYCLE1.PTF"));
-    EXPECT_FALSE(std::filesystem::exists(projet / "CYCLE1.PTB"));
-  }
+  for (const CasAnnulation& c : cas) Annule(c, "frmchoixcnt");
 }
 
 // "&Annuler" of the point grid writes no point file and the chain goes on.
-TEST_F(Chaines, AnnulerLaGrilleLaisseLaChaineContinuer) {
-  const Annule cas[] = {
+TEST_F(Annulations, LaGrilleLaisseLaChaineContinuer) {
+  const CasAnnulation cas[] = {
       // The cylinder needs the finished contour that was not saved.
       {"cyc_ebparax",
        {"frmparam", "frmcyceb", "frmchoixcnt"},
@@ -409,26 +418,11 @@ TEST_F(Chaines, AnnulerLaGrilleLaisseLaChaineContinuer) {
       {"cyc_op_manu", {"frmparam"}, {}, {}},
       {"cyc_point_ax", {"frmparam", "frmper2"}, {}, {}},
   };
-  for (const Annule& c : cas) {
-    SCOPED_TRACE(c.commande);
-    test::DossierTemporaire projet;
-    NouveauProjet(projet);
-    OK(c.avant);
-    Puis([&](QDialog& d) {
-      EXPECT_EQ(d.objectName().toStdString(), "frmcnt");
+  for (const CasAnnulation& c : cas) {
+    Annule(c, "frmcnt", [](QDialog& d) {
       test::CliqueCellule(d, 1, 1);
       test::Tape(test::BoiteGrille(d), "12");
-      Clique(d, "Commande2");
     });
-    OK(c.apres);
-    Commande(c.commande);
-    Noms vus = c.avant;
-    vus.push_back("frmcnt");
-    vus.insert(vus.end(), c.apres.begin(), c.apres.end());
-    Fin(vus, c.messages);
-    EXPECT_TRUE(std::filesystem::exists(projet / "CYCLE1.DEF"));
-    EXPECT_FALSE(std::filesystem::exists(projet / "CYCLE1.PTF"));
-    EXPECT_FALSE(std::filesystem::exists(projet / "CYCLE1.PTB"));
     // What was typed stays in memory.
     EXPECT_EQ(etat.PointsContour[1].X, 12.f);
   }

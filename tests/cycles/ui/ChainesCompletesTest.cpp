@@ -1,7 +1,10 @@
 // Each cycle command from its menu entry to the last file its chain writes, every dialog answered
 // as the user answers it.
+#include <QAction>
+#include <QSettings>
 #include <QTableWidget>
 
+#include "app/ui/Feuille1.h"
 #include "cycles/CommandesCycle.h"
 #include "cycles/ui/AppuiCycles.h"
 #include "support/Contour.h"
@@ -436,9 +439,15 @@ struct Route {
   bool cyc, ptf, ptb;  // the files written besides the .DEF
 };
 
-// Every dialog answered by OK and every grid given one point: each command reaches the end of its
-// chain and writes its files.
-TEST_F(Chaines, ChaqueCommandeVaAuBoutDeSaChaine) {
+// Every dialog answered by OK and every grid given one point: each command of the menu reaches the
+// end of its chain and writes its files.
+TEST_F(Chaines, ChaqueCommandeDuMenuVaAuBoutDeSaChaine) {
+  QSettings(QStringLiteral("Quelor"), QStringLiteral("1")).clear();
+  etat.environnement.RepProgramme = dossier / "prog";
+  etat.environnement.RepConfiguration = dossier / "config";
+  etat.environnement.RepDonnees = dossier / "donnees";
+  Feuille1 feuille(etat, plateforme);
+
   const Route routes[] = {
       {{"cyc_ebparax"}, {"frmparam", "frmcyceb", "frmchoixcnt", "frmcnt", "frmbrut"}, true, true, true},
       {{"cyc_ebpoche"}, {"frmparam", "frmebp", "frmchoixcnt", "frmcnt", "frmbrut"}, true, true, true},
@@ -478,8 +487,11 @@ TEST_F(Chaines, ChaqueCommandeVaAuBoutDeSaChaine) {
           else
             Clique(d, "Commande1");
         });
-      Commande(commande);
+      QAction* action = feuille.Action(QString::fromLatin1(commande));
+      ASSERT_NE(action, nullptr);
+      action->trigger();
       EXPECT_EQ(Fenetres(), r.vus);
+      EXPECT_EQ(feuille.Panneau(1)->text(), Feuille1::TexteRepos());
       EXPECT_TRUE(plateforme.dialogues.empty());
       EXPECT_EQ(etat.Annulation, 0);
       EXPECT_TRUE(std::filesystem::exists(projet / "CYCLE1.DEF"));

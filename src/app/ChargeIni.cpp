@@ -69,8 +69,11 @@ bool ChargeIni(EtatPartage& etat) {
       complet = false;
     }
   }
-  // The data root must exist for projects to be created in it.
-  if (!r.RepInstallation.empty()) {
+  // Without a data root, projects would land at the top of the file system.
+  if (Trim(r.RepInstallation).empty()) r.RepInstallation = AjouteBackslash(env.RepDonnees);
+  // The user's data folder is created for the first projects; a folder named by the file (perhaps a
+  // path of another system) is used only where it exists.
+  if (r.RepInstallation == AjouteBackslash(env.RepDonnees)) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(r.RepInstallation), ec);
   }

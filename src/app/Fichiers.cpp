@@ -54,7 +54,9 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
     }
     ecrit += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) return echec(std::strerror(errno));
+  const bool synchronise = ::fsync(fd) == 0;
+  const int erreurSynchro = errno;
+  if (::close(fd) != 0 || !synchronise) return echec(std::strerror(synchronise ? errno : erreurSynchro));
   if (std::rename(temporaire.c_str(), cible.c_str()) != 0) return echec(std::strerror(errno));
   return true;
 }

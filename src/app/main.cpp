@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Quelor"));
+  // Settings in ~/.config/Quelor, projects by default in ~/.local/share/Quelor.
   QApplication::setApplicationName(QStringLiteral("Quelor"));
 
   quelor::EtatPartage etat;

@@ -62,10 +62,22 @@ bool ConfigDansRacine(const EtatPartage& etat, const std::string& chemin, Hote& 
   bool dedans = !racine.empty() && !dossier.empty() && fs::equivalent(dossier, racine, ec) && !ec;
   if (!dedans && !racine.empty() && !dossier.empty())
     dedans = FormeDossier(dossier) == FormeDossier(racine);
-  if (!dedans)
+  if (!dedans) {
     hote.Message("La configuration machine doit se trouver dans le dossier " + racine,
                  kTitreErreur, Icone::Critique);
-  return dedans;
+    return false;
+  }
+  // A file named as "none", or whose name the project file cannot hold, is no configuration.
+  const std::string nom = NomDe(chemin);
+  if (Majuscules(nom) == kAucuneConfig) {
+    hote.Message("Nom de fichier non valable !\r    Nom réservé.", kTitreErreur, Icone::Critique);
+    return false;
+  }
+  if (nom.find('"') != std::string::npos) {
+    hote.Message("Nom de fichier non valable !\r    Caractère interdit.", kTitreErreur, Icone::Critique);
+    return false;
+  }
+  return true;
 }
 
 DialogueFichier DialogueChoixConfig(const EtatPartage& etat) {

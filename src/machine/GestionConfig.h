@@ -42,7 +42,8 @@ std::string DemandeNomConfig(Hote& hote);
 
 // Configurations are read from the data root by name only: a file chosen in another folder would
 // silently load another file of the same name. True when the chosen file lies in the data root;
-// otherwise the refusal is shown and the choice must be taken as cancelled. An empty path (a
+// otherwise the refusal is shown and the choice must be taken as cancelled. A file named AUCUN.FCT
+// (which means "none") or whose name holds a double quote is refused the same way. An empty path (a
 // cancelled dialog) is no choice: false, without a box.
 bool ConfigDansRacine(const EtatPartage& etat, const std::string& chemin, Hote& hote);
 

@@ -107,6 +107,8 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
     }
   }
   etat.projet = lu;
+  // True once the project file itself was read whole (a later failure is the order's).
+  const bool lecture = !echec;
   if (!echec) {
     ChargeConfigMachine(etat, hote);
     Projet& p = etat.projet;
@@ -114,6 +116,8 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
       etat.FichierOrdre = dossier + SansExtension(fichier) + ".ORD";
       const auto ordre = LitFichier(etat.FichierOrdre);
       if (ordre && p.NbCyclesOrdre > 0) {
+        // No position of another project's order stays behind a short file.
+        etat.OrdreCycles.fill(0);
         try {
           if (p.NbCyclesOrdre > 25) throw ErreurLecture("ordre trop long");
           LecteurItems lo(*ordre);
@@ -124,9 +128,6 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
       }
       if (!echec) p.NomProg = p.FichierProg;
     }
-  } else {
-    // The machine of the project open before must not be taken for this one's.
-    etat.config = ConfigMachine{};
   }
   if (echec) {
     hote.Message(
@@ -134,7 +135,14 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
         "Ou version du projet inférieure à la version 1.2 !\rLe projet sera convertit en version 1.2.",
         "Erreur ouverture de fichier", Icone::Exclamation);
     etat.projet.TypeCN = 1;
-    SauveProjet(etat, hote);
+    // The machine of the project open before must not be taken for this one's; the configuration
+    // the file names, when it could be read, is this project's.
+    if (!lecture && etat.projet.FichierConfig != "AUCUN.FCT")
+      ChargeConfigMachine(etat, hote);
+    else if (!lecture)
+      etat.config = ConfigMachine{};
+    // A file that is there but cannot be read is not replaced by what little was read of it.
+    if (octets || !FichierExiste(etat.CheminFichier)) SauveProjet(etat, hote);
   }
   return OuvertureProjet::Ouvert;
 }

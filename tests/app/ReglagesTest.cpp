@@ -109,6 +109,20 @@ TEST_F(Reglage, LuDuDossierDuProgrammeQuandLUtilisateurNEnAPas) {
   EXPECT_EQ(etat.reglages.RepInstallation, "/u/");
 }
 
+TEST_F(Reglage, RacineVideOuDUnAutreSysteme) {
+  test::Ecrit(dossier / "config/QUELOR.INI", "\r\n/x/\r\na\r\nb\r\n\r\n\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n");
+  ChargeIni(etat);
+  EXPECT_EQ(etat.reglages.RepInstallation, dossier / "donnees/");
+  // A Windows path from an old file creates nothing.
+  test::Ecrit(dossier / "config/QUELOR.INI", "C:\\QUELOR\\\r\n/x/\r\na\r\nb\r\n\r\n\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n");
+  const auto avant = std::filesystem::current_path();
+  std::filesystem::current_path(dossier.Chemin());
+  ChargeIni(etat);
+  std::filesystem::current_path(avant);
+  EXPECT_EQ(etat.reglages.RepInstallation, "C:\\QUELOR\\");
+  EXPECT_FALSE(std::filesystem::exists(dossier / "C:\\QUELOR\\"));
+}
+
 TEST_F(Reglage, RienPendantQuUnProjetEstOuvert) {
   etat.projet.ProjetEnMemoire = 1;
   etat.reglages.VitesseSimu = 7;

@@ -136,6 +136,8 @@ TEST(Filetage, ProfondeurEtPasses) {
   // Another kind keeps the depth, rounded to three decimals.
   EXPECT_EQ(ProfondeurFilet(2, 3, 1.2346f), 1.235f);
   EXPECT_EQ(NbPassesFilet(1.5f), 11);
+  // 20 / 3 is taken in double precision: in single precision this depth would give one pass.
+  EXPECT_EQ(NbPassesFilet(0.075f), 2);
 }
 
 TEST(Filetage, PassesEtFiletsBornes) {

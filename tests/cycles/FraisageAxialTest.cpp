@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasAngle{"cos10sur20", 30, 8, 1, 6, 3, 60.0f}, CasAngle{"cos10sur20_yNegatif", 30, 8, 1, 6, -3, -300.0f},
         // The mill touches the point's X: cos a = 1.
         CasAngle{"rasant", 40, 10, 2, 22, 1, 0.0f}, CasAngle{"rasant_yNegatif", 40, 10, 2, 22, -1, -360.0f},
+        // The sums between the held values are not rounded to singles.
+        CasAngle{"sommesNonArrondies", 10, 1.1f, 0.25f, -6.29f, 1, 8.248f},
         // X + r beyond L in size: no square root.
         CasAngle{"horsPortee", 20, 10, 1, 20, 0, kAucun}, CasAngle{"horsPorteeNegatif", 20, 10, 1, -30, 0, kAucun},
         // X + r = 0: s = 1, a division by zero.

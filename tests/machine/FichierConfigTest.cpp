@@ -60,6 +60,112 @@ TEST_F(FichierConfig, SeizeLignes) {
   EXPECT_EQ(lignes[15], "\"\",\"Op\xE9rateur\"");
 }
 
+TEST_F(FichierConfig, ChaqueChampASaPlace) {
+  // Every field holds its own value, so two fields swapped in the layout show.
+  ConfigMachine c;
+  c.MFinProg = "MFinProg";
+  c.MBrocheTrigo = "MBrocheTrigo";
+  c.MBrocheHoraire = "MBrocheHoraire";
+  c.MArretBroche = "MArretBroche";
+  c.MChangeOutil = "MChangeOutil";
+  c.MArrosage = "MArrosage";
+  c.MArretArrosage = "MArretArrosage";
+  c.MValidPotentiometres = "MValidPotentiometres";
+  c.MInhibPotentiometres = "MInhibPotentiometres";
+  c.MGamme1 = "MGamme1";
+  c.MGamme2 = "MGamme2";
+  c.MGamme3 = "MGamme3";
+  c.MGamme4 = "MGamme4";
+  c.MGamme5 = "MGamme5";
+  c.GammeMini1 = 115;
+  c.GammeMini2 = 116;
+  c.GammeMini3 = 117;
+  c.GammeMini4 = 118;
+  c.GammeMini5 = 119;
+  c.GammeMaxi1 = 120;
+  c.GammeMaxi2 = 121;
+  c.GammeMaxi3 = 122;
+  c.GammeMaxi4 = 123;
+  c.GammeMaxi5 = 124;
+  c.GRapide = "GRapide";
+  c.GTravail = "GTravail";
+  c.GCercleTrigo = "GCercleTrigo";
+  c.GCercleHoraire = "GCercleHoraire";
+  c.GAnnulCorrection = "GAnnulCorrection";
+  c.GCorrectionGauche = "GCorrectionGauche";
+  c.GCorrectionDroite = "GCorrectionDroite";
+  c.GOrigineMachine = "GOrigineMachine";
+  c.GAbsolu = "GAbsolu";
+  c.GLimiteBroche = "GLimiteBroche";
+  c.GSautAvecRetour = "GSautAvecRetour";
+  c.GSautSansRetour = "GSautSansRetour";
+  c.GAvanceMinute = "GAvanceMinute";
+  c.GAvanceTour = "GAvanceTour";
+  c.GVcConstante = "GVcConstante";
+  c.GTourMinute = "GTourMinute";
+  c.GAnnulCycle = "GAnnulCycle";
+  c.GFiletage = "GFiletage";
+  c.GGorgePoche = "GGorgePoche";
+  c.GEbaucheParaxiale = "GEbaucheParaxiale";
+  c.GDefoncage = "GDefoncage";
+  c.GPercageBrisCopeaux = "GPercageBrisCopeaux";
+  c.GPercageDebourrage = "GPercageDebourrage";
+  c.MAvanceContrePointe = "MAvanceContrePointe";
+  c.MReculContrePointe = "MReculContrePointe";
+  c.MIndexBroche = "MIndexBroche";
+  c.MSerrageMandrin = "MSerrageMandrin";
+  c.MDesserrageMandrin = "MDesserrageMandrin";
+  c.MGammeFraisage = "MGammeFraisage";
+  c.MMoteurTournage = "MMoteurTournage";
+  c.MMoteurFraisage = "MMoteurFraisage";
+  c.MFraisageHoraire = "MFraisageHoraire";
+  c.MFraisageTrigo = "MFraisageTrigo";
+  c.MArretFraisage = "MArretFraisage";
+  c.GOrientationAxe = "GOrientationAxe";
+  c.GPolaire = "GPolaire";
+  c.GCartesien = "GCartesien";
+  c.GCylindrique = "GCylindrique";
+  c.GPointage = "GPointage";
+  c.LigneInit1 = "LigneInit1";
+  c.XChangeOutil = 65.5f;
+  c.ZChangeOutil = 66.5f;
+  c.VitesseBrocheMaxi = 167;
+  c.MArretOptionnel = "MArretOptionnel";
+  c.DepartArrosage = 169;
+  c.GTempo = "GTempo";
+  c.GEbaucheTransversale = "GEbaucheTransversale";
+  c.GTaraudage = "GTaraudage";
+  c.LigneInit2 = "LigneInit2";
+  c.GDecalageOrigine = "GDecalageOrigine";
+  c.GEbauchePoche = "GEbauchePoche";
+  c.GEbaucheForme = "GEbaucheForme";
+  c.Question1 = "Question1";
+  c.Question2 = "Question2";
+  c.Question3 = "Question3";
+  c.Question4 = "Question4";
+  c.Question5 = "Question5";
+  EXPECT_EQ(TexteConfigMachine(c),
+      "\"MFinProg\",\"MBrocheTrigo\",\"MBrocheHoraire\",\"MArretBroche\",\"MChangeOutil\",\"MArrosage\",\"MArretArrosage\"\r\n"
+      "\"MValidPotentiometres\",\"MInhibPotentiometres\"\r\n"
+      "\"MGamme1\",\"MGamme2\",\"MGamme3\",\"MGamme4\",\"MGamme5\"\r\n"
+      "115,116,117,118,119\r\n"
+      "120,121,122,123,124\r\n"
+      "\"GRapide\",\"GTravail\",\"GCercleTrigo\",\"GCercleHoraire\",\"GAnnulCorrection\",\"GCorrectionGauche\",\"GCorrectionDroite\",\"GOrigineMachine\",\"GAbsolu\"\r\n"
+      "\"GLimiteBroche\",\"GSautAvecRetour\",\"GSautSansRetour\",\"GAvanceMinute\",\"GAvanceTour\",\"GVcConstante\",\"GTourMinute\"\r\n"
+      "\"GAnnulCycle\",\"GFiletage\",\"GGorgePoche\",\"GEbaucheParaxiale\",\"GDefoncage\",\"GPercageBrisCopeaux\",\"GPercageDebourrage\"\r\n"
+      "\"MAvanceContrePointe\",\"MReculContrePointe\",\"MIndexBroche\",\"MSerrageMandrin\",\"MDesserrageMandrin\",\"MGammeFraisage\"\r\n"
+      "\"MMoteurTournage\",\"MMoteurFraisage\",\"MFraisageHoraire\",\"MFraisageTrigo\",\"MArretFraisage\"\r\n"
+      "\"GOrientationAxe\",\"GPolaire\",\"GCartesien\",\"GCylindrique\",\"GPointage\"\r\n"
+      "\"LigneInit1\",65.5,66.5,167,\"MArretOptionnel\"\r\n"
+      "169,\"GTempo\",\"GEbaucheTransversale\",\"GTaraudage\",\"LigneInit2\",\"GDecalageOrigine\"\r\n"
+      "\"GEbauchePoche\",\"GEbaucheForme\"\r\n"
+      "\"Question1\",\"Question2\",\"Question3\"\r\n"
+      "\"Question4\",\"Question5\"\r\n");
+  ConfigMachine lu;
+  LitConfigMachine(TexteConfigMachine(c), lu);
+  EXPECT_EQ(TexteConfigMachine(lu), TexteConfigMachine(c));
+}
+
 TEST_F(FichierConfig, AllerRetourEtLigneUnique) {
   etat.config = Exemple();
   ASSERT_TRUE(SauveConfigMachine(etat, hote));

@@ -305,6 +305,9 @@ TEST_F(GestionConfig, DossierDeLaConfiguration) {
       {racine / "sous", racine / "X.FCT", false},
       {racine.Chemin(), "X.FCT", false},
       {racine.Chemin(), "", false},
+      {racine.Chemin(), racine / "aucun.fct", false},  // the name that means "none"
+      {racine.Chemin(), racine / "A\"B.FCT", false},   // a name the project file cannot hold
+      {racine.Chemin(), racine / "TOUR-1 (NUM).FCT", true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.chemin + " dans " + c.racine);

@@ -162,8 +162,18 @@ TEST_F(CommandesProjet, AncienProjetDOS) {
     etat.cycle.DesignationCycle = "ancienne";
     SauveCycleDEF(etat, hote);
   }
+  // A cycle that does not load (its type file is missing) is not written back.
+  etat.cycle = CycleCourant{};
+  etat.cycle.NumCycle = 6;
+  etat.cycle.TypeCycle = 1;
+  etat.cycle.DesignationCycle = "ancienne";
+  SauveCycleDEF(etat, hote);
+  const std::string cycle6 = test::Lit(racine / "DOS/CYCLE6.DEF");
   hote.fichiers = {racine / "DOS/DOS.PRO"};
   Commande(2);
+  EXPECT_EQ(test::Lit(racine / "DOS/CYCLE6.DEF"), cycle6);
+  EXPECT_EQ(etat.Annulation, 0);
+  EXPECT_EQ(etat.ErreurCycle, 0);
   EXPECT_TRUE(fs::exists(racine / "DOS/DOS.PRO"));
   EXPECT_TRUE(fs::exists(racine / "DOS/DOS.QLR"));
   EXPECT_EQ(hote.legendes.back(), "QUELOR - Projet : DOS.QLR");

@@ -81,16 +81,38 @@ TEST_F(FichierProjet, TroisLignesConverties) {
   etat.config.MFinProg = "M30";  // the machine of the project open before
   test::Ecrit(dossier / "ESSAI/ESSAI.QLR", "1.9\r\n0,0,\"x\",12,\"TOUR.FCT\",\"\"\r\n\"q\",\"\",\"\",\"\",\"\",80\r\n");
   EXPECT_EQ(OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR"), OuvertureProjet::Ouvert);
-  ASSERT_EQ(hote.messages.size(), 1u);
+  ASSERT_EQ(hote.messages.size(), 2u);
   EXPECT_EQ(hote.messages[0].texte,
             "Erreur lors d'une tentative d'ouverture de fichier\rOu absence de fichier de configuration machine\r"
             "Ou version du projet inférieure à la version 1.2 !\rLe projet sera convertit en version 1.2.");
   EXPECT_EQ(hote.messages[0].titre, "Erreur ouverture de fichier");
   EXPECT_EQ(hote.messages[0].icone, Icone::Exclamation);
+  // The configuration the file names is this project's: here it is missing, and says so.
+  EXPECT_EQ(hote.messages[1].titre, "Erreur en ouverture du fichier TOUR.FCT");
   EXPECT_EQ(etat.projet.TypeCN, 1);
   EXPECT_EQ(etat.config.MFinProg, "");
   EXPECT_EQ(test::Lit(dossier / "ESSAI/ESSAI.QLR"),
             "2\r\n0,0,\"x\",12,\"TOUR.FCT\",\"\"\r\n\"q\",\"\",\"\",\"\",\"\",80\r\n1\r\n");
+
+  // With the configuration there, the converted project gets its machine, not the one before.
+  ConfigMachine tour;
+  tour.MFinProg = "M02";
+  tour.VitesseBrocheMaxi = 2500;
+  test::Ecrit(dossier / "TOUR.FCT", TexteConfigMachine(tour));
+  test::Ecrit(dossier / "ESSAI/ESSAI.QLR", "1.9\r\n0,0,\"x\",12,\"TOUR.FCT\",\"\"\r\n\"q\",\"\",\"\",\"\",\"\",80\r\n");
+  etat.config.MFinProg = "M30";
+  OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR");
+  EXPECT_EQ(etat.config.MFinProg, "M02");
+  EXPECT_EQ(etat.config.VitesseBrocheMaxi, 2500);
+}
+
+TEST_F(FichierProjet, FichierIlisibleNonRemplace) {
+  // A folder in place of the file: it is there, but cannot be read; nothing is written over it.
+  std::filesystem::create_directories(dossier / "ESSAI/BLOQUE.QLR");
+  etat.projet.FichierProjet = "BLOQUE.QLR";
+  OuvreProjet(etat, hote, dossier / "ESSAI/", "BLOQUE.QLR");
+  EXPECT_EQ(hote.messages.at(0).titre, "Erreur ouverture de fichier");
+  EXPECT_TRUE(std::filesystem::is_directory(dossier / "ESSAI/BLOQUE.QLR"));
 }
 
 TEST_F(FichierProjet, LectureRateeNeGardeRienDuProjetPrecedent) {
@@ -135,6 +157,17 @@ TEST_F(FichierProjet, OrdreDuProgrammeGenere) {
   OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR");
   EXPECT_EQ(hote.messages.back().titre, "Erreur ouverture de fichier");
   EXPECT_EQ(etat.projet.TypeCN, 1);
+
+  // A short order file leaves no position of the order read before.
+  test::Ecrit(dossier / "ESSAI/ESSAI.QLR",
+              "2\r\n1,5,\"\",100,\"AUCUN.FCT\",\"ESSAI.ISO\"\r\n\"\",\"\",\"\",\"\",\"\",100\r\n5\r\n");
+  test::Ecrit(dossier / "ESSAI/ESSAI.ORD", "3\r\n4\r\n");
+  etat.OrdreCycles.fill(77);
+  OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR");
+  EXPECT_EQ(etat.OrdreCycles[1], 3);
+  EXPECT_EQ(etat.OrdreCycles[2], 4);
+  EXPECT_EQ(etat.OrdreCycles[3], 0);
+  EXPECT_EQ(etat.OrdreCycles[5], 0);
 }
 
 TEST_F(FichierProjet, NomsLusRamenesAuDossier) {

@@ -46,7 +46,7 @@ CycleCourant Rempli() {
   c.SurepaisseurZ = 0.2f;
   c.ProfondeurPasse = 2.5f;
   c.SurepaisseurFinition = 0.35f;
-  c.Angle1 = 30;
+  c.Angle1 = 31;
   c.Angle2 = 29.5f;
   c.AngleRemontee = 45;
   c.CopeauMini = 0.05f;
@@ -102,38 +102,49 @@ TEST_F(FichiersCycle, LigneDeDefinition) {
 TEST_F(FichiersCycle, FiletageLignesDuTypeDeux) {
   etat.cycle = Rempli();
   ASSERT_TRUE(SauveCycleCYC(etat, hote, 2));
-  EXPECT_EQ(test::Lit(dossier / "CYCLE12.CYC"), "18.5,-30,1.5,30,29.5,1\r\n3,.919,.05,2,7\r\n");
+  EXPECT_EQ(test::Lit(dossier / "CYCLE12.CYC"), "18.5,-30,1.5,31,29.5,1\r\n3,.919,.05,2,7\r\n");
 }
 
-struct Disposition {
-  int type;
-  int lignes;
-  const char* premier;  // the first item written
-};
-
 TEST_F(FichiersCycle, ChaqueTypeRelitSesChamps) {
-  const Disposition types[] = {
-      {1, 1, "\"A\""}, {2, 2, "18.5"}, {3, 1, "\"A\""}, {4, 1, "30"},  {5, 1, "18.5"},  {6, 1, "18.5"},
-      {9, 1, ".919"},  {10, 1, ".919"}, {12, 1, "\"A\""}, {13, 1, "\"A\""}, {14, 1, "80"}, {20, 1, "18.5"},
-      {21, 1, "18.5"}, {22, 1, "18.5"}, {23, 1, "18.5"}, {30, 1, "18.5"}, {31, 1, "18.5"}, {32, 1, "18.5"},
-      {33, 1, "18.5"}, {40, 1, "8.5"},  {41, 1, "8.5"},  {42, 1, "8.5"},
+  // Every field holds its own value, so two fields swapped in a layout show.
+  const std::pair<int, const char*> types[] = {
+      {1, "\"A\",.4,.2,2.5,.3\r\n"},
+      {2, "18.5,-30,1.5,31,29.5,1\r\n3,.919,.05,2,7\r\n"},
+      {3, "\"A\",.4,.2,2.5,.3,31,1.5,.08,-42\r\n"},
+      {4, "30,14,-18,2.75,0,.2,31,.3\r\n"},
+      {5, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {6, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {9, ".919,8.5\r\n"},
+      {10, ".919,8.5\r\n"},
+      {12, "\"A\",.35,2.5,.3,31,29.5,45,.05,1.5,.08,-42\r\n"},
+      {13, "\"A\",.4,.2,2.5,.3\r\n"},
+      {14, "80,10\r\n"},
+      {20, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {21, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {22, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {23, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {30, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {31, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {32, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {33, "18.5,-30,.919,.05,.3,.5,1,8.5\r\n"},
+      {40, "8.5,12.5,2,40,90,.919\r\n"},
+      {41, "8.5,90\r\n"},
+      {42, "8.5,90\r\n"},
   };
-  for (const auto& d : types) {
-    SCOPED_TRACE(d.type);
+  for (const auto& [type, attendu] : types) {
+    SCOPED_TRACE(type);
     etat.cycle = Rempli();
-    etat.cycle.TypeCycle = static_cast<std::int16_t>(d.type);
+    etat.cycle.TypeCycle = static_cast<std::int16_t>(type);
     ASSERT_TRUE(SauveCycleDEF(etat, hote));
     ASSERT_TRUE(SauveCycleCYC(etat, hote, etat.cycle.TypeCycle));
-    const std::string cyc = test::Lit(dossier / "CYCLE12.CYC");
-    EXPECT_EQ(cyc.rfind(d.premier, 0), 0u) << cyc;
-    int lignes = 0;
-    for (std::size_t p = 0; (p = cyc.find("\r\n", p)) != std::string::npos; p += 2) ++lignes;
-    EXPECT_EQ(lignes, d.lignes);
+    EXPECT_EQ(test::Lit(dossier / "CYCLE12.CYC"), attendu);
     // Loaded over a blank cycle, the files give the same files back.
     etat.cycle = CycleCourant{};
     ASSERT_TRUE(ChargeCycle(etat, hote, 12));
-    EXPECT_EQ(TexteCycleDEF(etat.cycle), TexteCycleDEF(Rempli()).replace(TexteCycleDEF(Rempli()).find("\r\n1,") + 2, 1, std::to_string(d.type)));
-    EXPECT_EQ(TexteCycleCYC(etat.cycle, d.type), cyc);
+    CycleCourant ecrit = Rempli();
+    ecrit.TypeCycle = static_cast<std::int16_t>(type);
+    EXPECT_EQ(TexteCycleDEF(etat.cycle), TexteCycleDEF(ecrit));
+    EXPECT_EQ(TexteCycleCYC(etat.cycle, type), attendu);
   }
   EXPECT_TRUE(hote.messages.empty());
 }

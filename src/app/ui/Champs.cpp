@@ -1,6 +1,7 @@
 #include "app/ui/Champs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -12,29 +13,44 @@
 
 namespace quelor {
 
-// Drops every refused character from the text, whether typed or pasted.
+// Drops every refused character that an edit brings in, whether typed or pasted. What the field
+// held before the edit (the program's own filling included) is left as it is.
 class ChampTexte::Filtre : public QValidator {
  public:
   explicit Filtre(ChampTexte* champ) : QValidator(champ), champ_(champ) {}
   State validate(QString& texte, int& position) const override {
     if (champ_->remplissage_) return Acceptable;
-    QString garde;
-    garde.reserve(texte.size());
-    int avant = 0;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-      const QChar c = texte[i];
-      if (c.isHighSurrogate() && i + 1 < texte.size()) {
-        ++i;  // outside cp1252 in any case
-        continue;
-      }
-      if (champ_->Accepte(c)) {
-        garde += c;
-        if (i < position) ++avant;
-      }
+    const QString& avant = champ_->avant_;
+    // Typing and pasting replace the selection (or insert at the cursor) as it was before the edit;
+    // any other edit is found by what the text shares with the old one at each end.
+    qsizetype debut = champ_->debutAvant_;
+    qsizetype fin = avant.size() - debut - champ_->longueurAvant_;
+    const bool remplacement = debut >= 0 && fin >= 0 && texte.size() >= debut + fin &&
+                              texte.left(debut) == avant.left(debut) && texte.right(fin) == avant.right(fin);
+    if (!remplacement) {
+      const qsizetype commun = std::min(avant.size(), texte.size());
+      debut = 0;
+      while (debut < commun && avant[debut] == texte[debut]) ++debut;
+      fin = 0;
+      while (fin < commun - debut && avant[avant.size() - 1 - fin] == texte[texte.size() - 1 - fin]) ++fin;
     }
+    const qsizetype finInsere = texte.size() - fin;
+    QString garde = texte.left(debut);
+    int curseur = position;
+    for (qsizetype i = debut; i < finInsere; ++i) {
+      const QChar c = texte[i];
+      const bool paire = c.isHighSurrogate() && i + 1 < finInsere;  // outside cp1252 in any case
+      if (!paire && champ_->Accepte(c)) {
+        garde += c;
+      } else if (i < position) {
+        curseur -= paire ? 2 : 1;
+      }
+      if (paire) ++i;
+    }
+    garde += texte.mid(finInsere);
     if (garde != texte) {
       texte = garde;
-      position = avant;
+      position = std::max(0, std::min(curseur, static_cast<int>(garde.size())));
     }
     return Acceptable;
   }
@@ -45,6 +61,15 @@ class ChampTexte::Filtre : public QValidator {
 
 ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent), filtre_(new Filtre(this)) {
   setValidator(filtre_);
+  // What the validator needs to tell an edit's new characters from the text already there.
+  const auto retient = [this] {
+    avant_ = text();
+    debutAvant_ = hasSelectedText() ? selectionStart() : cursorPosition();
+    longueurAvant_ = hasSelectedText() ? selectedText().size() : 0;
+  };
+  connect(this, &QLineEdit::textChanged, this, retient);
+  connect(this, &QLineEdit::cursorPositionChanged, this, retient);
+  connect(this, &QLineEdit::selectionChanged, this, retient);
 }
 
 void ChampTexte::DefinitCaracteres(const QString& caracteres) { caracteres_ = caracteres; }

@@ -44,6 +44,9 @@ class ChampTexte : public QLineEdit {
   class Filtre;
   Filtre* filtre_;
   QString caracteres_;
+  QString avant_;  // the text, selection and cursor before the edit being checked
+  qsizetype debutAvant_ = 0;
+  qsizetype longueurAvant_ = 0;
   bool libre_ = false;
   bool remplissage_ = false;
   friend class Filtre;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -379,10 +380,9 @@ void Feuille1::Charge() {
   RestaureBarres();
   if (QScreen* ecran = screen() ? screen() : QApplication::primaryScreen())
     setGeometry(ecran->availableGeometry());
-  // The inner area is known once the window has its size and its bars.
-  centralWidget()->resize(size().width(),
-                          size().height() - menuBar()->sizeHint().height() - statusBar()->sizeHint().height());
-  PlaceCentre();
+  // The title and the picture are placed when the window first shows, once its bars have their
+  // size; never again afterwards.
+  aPlacer_ = true;
   ChargeIni(etat_);
   AppliqueBarres();
   ChargeEditeurCfg(etat_);
@@ -436,6 +436,14 @@ QLabel* Feuille1::Panneau(int n) const { return panneaux_[static_cast<std::size_
 QAction* Feuille1::Action(const QString& nom) const { return actions_.value(nom); }
 
 QMenu* Feuille1::Menu(const QString& nom) const { return menus_.value(nom); }
+
+void Feuille1::showEvent(QShowEvent* evenement) {
+  QMainWindow::showEvent(evenement);
+  if (!aPlacer_) return;
+  aPlacer_ = false;
+  if (QLayout* disposition = layout()) disposition->activate();
+  PlaceCentre();
+}
 
 void Feuille1::closeEvent(QCloseEvent* evenement) {
   // The close box ends the program at once, without the quit confirmation.

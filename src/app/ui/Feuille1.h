@@ -69,6 +69,7 @@ class Feuille1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* evenement) override;
+  void showEvent(QShowEvent* evenement) override;
 
  private:
   void CreeMenus();
@@ -93,6 +94,7 @@ class Feuille1 : public QMainWindow {
   QLabel* image_ = nullptr;
   QLabel* titre_ = nullptr;
   QTimer* horloge_ = nullptr;
+  bool aPlacer_ = false;
 };
 
 // The settings store of the tool-bar layouts: key "1", subkey Quelor32.

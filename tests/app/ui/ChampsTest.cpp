@@ -23,9 +23,33 @@ TEST(Champs, FiltreDesTouches) {
   EXPECT_EQ(c.text(), "-12.59");
   QTest::keyClick(&c, Qt::Key_Backspace);
   EXPECT_EQ(c.text(), "-12.5");
-  // The program's own filling is not filtered.
+  // The program's own filling is not filtered, and the keys typed after it leave it alone.
   c.setText(QStringLiteral("1E-05"));
   EXPECT_EQ(c.text(), "1E-05");
+  c.setMaxLength(10);
+  c.end(false);
+  QTest::keyClicks(&c, "1x");
+  EXPECT_EQ(c.text(), "1E-051");
+  QTest::keyClick(&c, Qt::Key_Backspace);
+  EXPECT_EQ(c.text(), "1E-05");
+  c.setCursorPosition(1);
+  QTest::keyClicks(&c, "a2");
+  EXPECT_EQ(c.text(), "12E-05");
+  EXPECT_EQ(c.cursorPosition(), 2);
+}
+
+TEST(Champs, ChiffresSeulsApresUnNombreNegatifRempli) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kChiffres);
+  d.show();
+  c.setText(QStringLiteral("-5"));
+  c.end(false);
+  QTest::keyClicks(&c, "2");
+  EXPECT_EQ(c.text(), "-52");
+  c.selectAll();
+  QTest::keyClicks(&c, "-7");
+  EXPECT_EQ(c.text(), "7");
 }
 
 TEST(Champs, CollageFiltre) {

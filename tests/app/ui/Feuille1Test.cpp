@@ -189,6 +189,12 @@ TEST_F(FenetrePrincipale, RedimensionnerNeDeplaceRien) {
   auto* image = f.findChild<QLabel*>(QStringLiteral("Picture1"));
   ASSERT_TRUE(titre && image);
   EXPECT_EQ(titre->text(), "Quelor - Windows 95/98/NT/2000/XP");
+  // The title's centre at five sixths of the inner area's height, the picture in its middle.
+  const QSize interieur = f.centralWidget()->size();
+  EXPECT_NEAR(titre->geometry().center().y(), interieur.height() * 5 / 6, 2);
+  EXPECT_NEAR(titre->geometry().center().x(), interieur.width() / 2, 2);
+  EXPECT_NEAR(image->geometry().center().y(), interieur.height() / 2, 2);
+  EXPECT_LT(titre->geometry().bottom(), interieur.height());
   const QPoint t = titre->pos(), i = image->pos();
   f.resize(f.width() / 2, f.height() / 2);
   QApplication::processEvents();

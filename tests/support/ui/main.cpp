@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Quelor"));
   QApplication::setApplicationName(QStringLiteral("Quelor"));
   ::testing::InitGoogleTest(&argc, argv);
   const int r = RUN_ALL_TESTS();

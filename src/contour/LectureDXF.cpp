@@ -40,11 +40,12 @@ struct LigneLue {
 };
 
 // Keeping starts at "ENTITIES" as a section name (after the code 2) or at "LINE" or "ARC" as an
-// entity (after the code 0): a layer or other name spelt so is no start.
-bool MotDebut(const LigneLue& l, const std::string& codePrecedent, ModeDXF mode) {
+// entity (after the code 0): a layer or other name spelt so is no start, and neither is a line or
+// arc of a block definition (dimensions, title blocks), which is not part of the drawing's profile.
+bool MotDebut(const LigneLue& l, const std::string& codePrecedent, ModeDXF mode, bool dansBlocs) {
   const auto est = [&](std::string_view mot) { return mode == ModeDXF::Import ? l.Exactement(mot) : l.RogneeEgale(mot); };
   if (codePrecedent == "2") return est("ENTITIES");
-  if (codePrecedent == "0") return est("LINE") || est("ARC");
+  if (codePrecedent == "0" && !dansBlocs) return est("LINE") || est("ARC");
   return false;
 }
 
@@ -56,12 +57,15 @@ class Chargeur {
   bool FinLigne() {
     ++numero_;
     if (!garde_) {
-      if (MotDebut(ligne_, precedente_, mode_)) {
+      if (MotDebut(ligne_, precedente_, mode_, dansBlocs_)) {
         garde_ = true;
         r_.codeOuverture = precedente_;
         Garde();
       } else {
-        precedente_ = ligne_.suite ? std::string("?") : Trim(ligne_.debut);
+        const std::string valeur = ligne_.suite ? std::string("?") : Trim(ligne_.debut);
+        if (precedente_ == "2" && valeur == "BLOCKS") dansBlocs_ = true;
+        if (precedente_ == "0" && valeur == "ENDSEC") dansBlocs_ = false;
+        precedente_ = valeur;
       }
       ligne_.Vide();
       return true;
@@ -94,6 +98,7 @@ class Chargeur {
   LigneLue ligne_;
   std::string precedente_;
   bool garde_ = false;
+  bool dansBlocs_ = false;
   long numero_ = 0;
 };
 

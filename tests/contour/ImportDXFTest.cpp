@@ -77,7 +77,7 @@ TEST_P(ExempleTravaille, DeuxPoints) {
   EXPECT_FLOAT_EQ(etat.ZPointDepart, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Import, ExempleTravaille, ::testing::Values("exemple_r12.dxf", "exemple_2018.dxf"));
+INSTANTIATE_TEST_SUITE_P(Import, ExempleTravaille, ::testing::Values("exemple_r12.dxf", "exemple_2018.dxf", "exemple_blocs.dxf"));
 
 struct CasTourelle {
   const char* extension;

@@ -14,6 +14,7 @@
 #include "app/ui/Plateforme.h"
 #include "contour/ui/SaisieContour.h"
 #include "project/FichiersContour.h"
+#include "support/Contour.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/PlateformeScriptee.h"
@@ -21,18 +22,7 @@
 namespace quelor {
 namespace {
 
-std::string Enregistrement(std::int16_t num, float x, float z, char ligneArc) {
-  std::string o;
-  const float rayon = 0;
-  auto octets = [&o](const void* p, std::size_t n) { o.append(static_cast<const char*>(p), n); };
-  octets(&num, 2);
-  octets(&x, 4);
-  octets(&z, 4);
-  o += ligneArc;
-  octets(&rayon, 4);
-  o += '\0';
-  return o;
-}
+using test::Enregistrement;
 
 template <typename T>
 T* Controle(QDialog& d, const char* nom) {

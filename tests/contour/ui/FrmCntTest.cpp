@@ -15,38 +15,23 @@
 #include "app/Procedures.h"
 #include "contour/ui/SaisieContour.h"
 #include "project/FichiersContour.h"
+#include "support/Contour.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
+#include "support/ui/Grille.h"
 #include "support/ui/PlateformeScriptee.h"
 
 namespace quelor {
 namespace {
 
-std::string Enregistrement(std::int16_t num, float x, float z, char ligneArc, float rayon, char sens) {
-  std::string o;
-  auto octets = [&o](const void* p, std::size_t n) { o.append(static_cast<const char*>(p), n); };
-  octets(&num, 2);
-  octets(&x, 4);
-  octets(&z, 4);
-  o += ligneArc;
-  octets(&rayon, 4);
-  o += sens;
-  return o;
-}
+using test::Cellule;
+using test::CliqueCellule;
+using test::Enregistrement;
+using test::Grille;
 
-QTableWidget* Grille(QDialog& d) { return d.findChild<QTableWidget*>(QStringLiteral("Grille1")); }
-QLineEdit* Boite(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("Texte1")); }
+QLineEdit* Boite(QDialog& d) { return test::BoiteGrille(d); }
 QPushButton* Bouton(QDialog& d, const char* nom) { return d.findChild<QPushButton*>(QString::fromLatin1(nom)); }
 QString Etiquette(QDialog& d, const char* nom) { return d.findChild<QLabel*>(QString::fromLatin1(nom))->text(); }
-QString Cellule(QDialog& d, int ligne, int colonne) { return Grille(d)->item(ligne - 1, colonne - 1)->text(); }
-
-// A click on the cell of point row `ligne`, grid column `colonne` (both from 1).
-void Clique(QDialog& d, int ligne, int colonne) {
-  QTableWidget* g = Grille(d);
-  QTableWidgetItem* item = g->item(ligne - 1, colonne - 1);
-  g->scrollToItem(item);
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(item).center());
-}
 
 void Touche(QDialog& d, Qt::Key touche) { QTest::keyClick(Boite(d), touche); }
 
@@ -113,7 +98,7 @@ TEST_F(Grille1, SaisieEtValidationEcriventLeFichier) {
     EXPECT_EQ(Grille(d)->currentRow(), 2);
 
     // Saving points 1 and 2: the line-or-arc cell of row 3, then "&Valider".
-    Clique(d, 3, 3);
+    CliqueCellule(d, 3, 3);
     QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
   });
@@ -143,13 +128,13 @@ TEST_F(Grille1, ValiderHorsDeLaColonneLigneArcNeFaitRien) {
   Points(5);
   Ouvre([&](QDialog& d) {
     for (int colonne : {1, 2, 4, 5}) {
-      Clique(d, 6, colonne);
+      CliqueCellule(d, 6, colonne);
       QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
     }
     EXPECT_TRUE(d.isVisible());
     // Cancel in the question keeps the window and its edits.
     p.hote.reponses = {kRepAnnuler};
-    Clique(d, 4, 3);
+    CliqueCellule(d, 4, 3);
     QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(etat.NbPoints, 3);
@@ -164,7 +149,7 @@ TEST_F(Grille1, UnFichierNonEcritLaisseLaFenetreOuverte) {
   Ouvre([&](QDialog& d) {
     QTest::keyClick(&d, Qt::Key_Escape);  // only the buttons and the close box end the window
     EXPECT_TRUE(d.isVisible());
-    Clique(d, 3, 3);
+    CliqueCellule(d, 3, 3);
     QTest::mouseClick(Bouton(d, "Commande1"), Qt::LeftButton);
     EXPECT_TRUE(d.isVisible());
   });
@@ -178,7 +163,7 @@ TEST_F(Grille1, UnFichierNonEcritLaisseLaFenetreOuverte) {
 TEST_F(Grille1, AnnulerGardeLesPointsSansEcrire) {
   Points(2);
   Ouvre([&](QDialog& d) {
-    Clique(d, 2, 1);
+    CliqueCellule(d, 2, 1);
     QTest::keyClick(Boite(d), Qt::Key_Backspace);
     QTest::keyClick(Boite(d), Qt::Key_Backspace);
     test::Tape(Boite(d), "7.5");
@@ -194,7 +179,7 @@ TEST_F(Grille1, ClicRenommeLesBoutonsEtEspaceMeneALaSaisie) {
   Points(5);
   Ouvre([&](QDialog& d) {
     QApplication::setActiveWindow(&d);
-    Clique(d, 7, 2);
+    CliqueCellule(d, 7, 2);
     EXPECT_EQ(Bouton(d, "Commande4")->text(), "&Supprimer ligne 7");
     EXPECT_EQ(Bouton(d, "Commande5")->text(), "&Insérer ligne 7");
     EXPECT_EQ(Etiquette(d, "Etiquette1"), "Point  7");
@@ -215,7 +200,7 @@ TEST_F(Grille1, ClicRenommeLesBoutonsEtEspaceMeneALaSaisie) {
 TEST_F(Grille1, InsertionEtSuppressionDeLignes) {
   Points(5);
   Ouvre([&](QDialog& d) {
-    Clique(d, 2, 1);
+    CliqueCellule(d, 2, 1);
     QTest::mouseClick(Bouton(d, "Commande5"), Qt::LeftButton);
     EXPECT_EQ(Cellule(d, 2, 1), "");
     EXPECT_EQ(Cellule(d, 6, 1), "50");
@@ -231,7 +216,7 @@ TEST_F(Grille1, InsertionEtSuppressionDeLignes) {
 TEST_F(Grille1, InsertionSurUnContourPleinBipe) {
   Points(50);
   Ouvre([&](QDialog& d) {
-    Clique(d, 3, 1);
+    CliqueCellule(d, 3, 1);
     QTest::mouseClick(Bouton(d, "Commande5"), Qt::LeftButton);
     EXPECT_EQ(Cellule(d, 3, 1), "30");
     EXPECT_EQ(Cellule(d, 50, 1), "500");
@@ -259,7 +244,7 @@ TEST_F(Grille1, EntetesDUnCycleDeTrous) {
         EXPECT_EQ(Cellule(d, 1, 4), "0");
         EXPECT_EQ(Cellule(d, 2, 2), "-2");
         EXPECT_EQ(g->item(0, 2)->textAlignment(), static_cast<int>(Qt::AlignCenter));
-        Clique(d, 1, 5);
+        CliqueCellule(d, 1, 5);
         EXPECT_EQ(Etiquette(d, "Etiquette2"), "");
         // The character sets are those of every type.
         test::Tape(Boite(d), "x");

@@ -9,40 +9,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/EtatPartage.h"
 #include "app/ui/Champs.h"
 #include "app/ui/Contexte.h"
+#include "cycles/ui/CommandesCycles.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/PlateformeScriptee.h"
 
 namespace quelor::test {
-
-class CycleUi : public ::testing::Test {
- protected:
-  void SetUp() override {
-    etat.projet.RepProjet = dossier.Chemin();
-    etat.projet.ProjetEnMemoire = 1;
-    etat.projet.FichierConfig = "TOUR.FCT";
-    etat.config.VitesseBrocheMaxi = 3000;
-  }
-
-  void Cycles(std::initializer_list<int> numeros) {
-    for (int n : numeros) Ecrit(dossier / ("CYCLE" + std::to_string(n) + ".DEF"), "x");
-  }
-  std::string Fichier(const std::string& nom) { return Lit(dossier / nom); }
-  bool Existe(const std::string& nom) { return !Fichier(nom).empty(); }
-
-  // A step of the script: the function gets the dialog shown.
-  void Puis(std::function<void(QDialog&)> f) { plateforme.dialogues.push_back(std::move(f)); }
-
-  DossierTemporaire dossier;
-  EtatPartage etat;
-  PlateformeScriptee plateforme;
-  Contexte ctx{etat, plateforme};
-};
 
 template <class T>
 T* W(QDialog& d, const char* nom) {
@@ -95,5 +76,42 @@ inline bool Montre(QDialog& d, const char* nom) {
   EXPECT_NE(w, nullptr) << nom;
   return w && !w->isHidden();
 }
+
+class CycleUi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    etat.projet.RepProjet = dossier.Chemin();
+    etat.projet.ProjetEnMemoire = 1;
+    etat.projet.FichierConfig = "TOUR.FCT";
+    etat.config.VitesseBrocheMaxi = 3000;
+  }
+
+  void Cycles(std::initializer_list<int> numeros) {
+    for (int n : numeros) Ecrit(dossier / ("CYCLE" + std::to_string(n) + ".DEF"), "x");
+  }
+  std::string Fichier(const std::string& nom) { return Lit(dossier / nom); }
+  bool Existe(const std::string& nom) { return !Fichier(nom).empty(); }
+  bool Present(const std::string& nom) { return std::filesystem::exists(dossier / nom); }
+
+  // A step of the script: the function gets the dialog shown.
+  void Puis(std::function<void(QDialog&)> f) { plateforme.dialogues.push_back(std::move(f)); }
+  // A step that types the fields in turn, then clicks OK.
+  void Remplit(std::vector<std::pair<const char*, QString>> champs) {
+    Puis([champs = std::move(champs)](QDialog& d) {
+      for (const auto& [nom, texte] : champs) Remplace(d, nom, texte);
+      Clique(d, "Commande1");
+    });
+  }
+
+  // A cycle command as the menu gives it.
+  void Commande(const char* nom) { ExecuteCommandeCycle(ctx, nom); }
+  std::vector<QString> Vus() { return plateforme.dialoguesVus; }
+  std::vector<std::string> Messages() { return plateforme.hote.Textes(); }
+
+  DossierTemporaire dossier;
+  EtatPartage etat;
+  PlateformeScriptee plateforme;
+  Contexte ctx{etat, plateforme};
+};
 
 }  // namespace quelor::test

@@ -25,10 +25,6 @@ class Chaine : public test::CycleUi {
     test::Ecrit(dossier / "Matiere.MAT",
                 "\"ACIER\",\"XC48\"\r\n180,.25,250,.08\r\n120,.12,30,.05\r\n40,.15,90,12.5\r\n");
   }
-  void Commande(const char* nom) { ExecuteCommandeCycle(ctx, nom); }
-  std::vector<QString> Vus() { return plateforme.dialoguesVus; }
-  std::vector<std::string> Messages() { return plateforme.hote.Textes(); }
-  bool Present(const std::string& nom) { return std::filesystem::exists(dossier / nom); }
 };
 
 TEST_F(Chaine, EbaucheParaxialeComplete) {

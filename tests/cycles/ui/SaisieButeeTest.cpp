@@ -18,9 +18,6 @@ using test::W;
 
 class Butee : public test::CycleUi {
  protected:
-  void Commande(const char* nom) { ExecuteCommandeCycle(ctx, nom); }
-  std::vector<QString> Vus() { return plateforme.dialoguesVus; }
-  bool Present(const std::string& nom) { return std::filesystem::exists(dossier / nom); }
   QStringList Champs(QDialog& d) {
     QStringList textes;
     for (int n : {1, 2, 3, 10, 4, 5, 6, 7, 8, 9})

@@ -15,9 +15,6 @@ using test::Textes;
 
 class Trous : public test::CycleUi {
  protected:
-  void Commande(const char* nom) { ExecuteCommandeCycle(ctx, nom); }
-  std::vector<QString> Vus() { return plateforme.dialoguesVus; }
-  bool Present(const std::string& nom) { return std::filesystem::exists(dossier / nom); }
   // Points left by an earlier cycle.
   void AnciensPoints() {
     etat.PointsContour[1] = {1, 30, -10, 'L', 0, 0};

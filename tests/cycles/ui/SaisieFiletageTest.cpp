@@ -18,8 +18,6 @@ using test::Textes;
 class DialoguesFiletage : public test::CycleUi {
  protected:
   void Commande() { ExecuteCommandeCycle(ctx, "cyc_filet"); }
-  std::vector<QString> Vus() { return plateforme.dialoguesVus; }
-  bool Present(const std::string& nom) { return std::filesystem::exists(dossier / nom); }
   // A stored exterior thread, cycle 2, as the modification would load it.
   void Stocke(float pas, float profondeur) {
     CycleCourant& c = etat.cycle;

@@ -15,9 +15,6 @@ using test::Textes;
 
 class Fraisage : public test::CycleUi {
  protected:
-  void Commande(const char* nom) { ExecuteCommandeCycle(ctx, nom); }
-  std::vector<QString> Vus() { return plateforme.dialoguesVus; }
-  bool Present(const std::string& nom) { return std::filesystem::exists(dossier / nom); }
   // The common dialog of a milling cycle: the first point and the mill diameter.
   void Commun(const char* x, const char* y, const char* diametre = "10") {
     Puis([=, this](QDialog& d) {

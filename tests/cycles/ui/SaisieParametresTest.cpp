@@ -30,7 +30,6 @@ class Parametres : public test::CycleUi {
     c.LargeurPlaquette = 0;
     c.ReserveOutil = 4;
   }
-  std::vector<std::string> Messages() { return plateforme.hote.Textes(); }
 };
 
 struct Disposition {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/EtatPartage.h"
+#include "app/Fichiers.h"
 #include "app/Hote.h"
 #include "app/Nombres.h"
 #include "app/Procedures.h"
@@ -110,6 +111,11 @@ void NumeroCycleLibre(EtatPartage& etat) {
     if (!FichierExiste(etat.CheminFichier)) break;
   }
   etat.cycle.NumCycle = static_cast<std::int16_t>(n);
+  // Files that an unfinished cycle of this number left without its .DEF belong to no cycle: a new
+  // cycle must not open on another cycle's contour.
+  if (n <= 24)
+    for (const char* extension : {".CYC", ".PTF", ".PTB"})
+      SupprimeFichier(etat.projet.RepProjet + "CYCLE" + std::to_string(n) + extension);
 }
 
 void InitParametresCycle(CycleCourant& c) {

@@ -42,9 +42,14 @@ TEST_F(Creation, NumeroLibre) {
   // Files of a cancelled creation do not hold the number.
   test::Ecrit(dossier / "CYCLE3.CYC", "x");
   test::Ecrit(dossier / "CYCLE3.PTF", "x");
+  test::Ecrit(dossier / "CYCLE4.PTF", "contour du cycle 4");
   NumeroCycleLibre(etat);
   EXPECT_EQ(etat.cycle.NumCycle, 3);
   EXPECT_EQ(etat.CheminFichier, dossier / "CYCLE3.DEF");
+  // ... and they are gone, so the new cycle 3 does not open on their contour.
+  EXPECT_FALSE(std::filesystem::exists(dossier / "CYCLE3.CYC"));
+  EXPECT_FALSE(std::filesystem::exists(dossier / "CYCLE3.PTF"));
+  EXPECT_EQ(test::Lit(dossier / "CYCLE4.PTF"), "contour du cycle 4");
   // A name written in another case is the same file.
   test::Ecrit(dossier / "cycle3.def", "x");
   NumeroCycleLibre(etat);

@@ -12,6 +12,7 @@
 #include "app/EtatPartage.h"
 #include "app/ui/Champs.h"
 #include "app/ui/Plateforme.h"
+#include "cycles/ui/ChampsLies.h"
 #include "cycles/ui/DialogueCycle.h"
 #include "project/FichiersCycle.h"
 
@@ -174,13 +175,7 @@ FrmEbp::FrmEbp(Contexte& ctx)
     grille->addWidget(e_[i], n - 1, 0);
     grille->addWidget(t_[i], n - 1, 1);
     anneau->Ajoute(t_[i]);
-    ChampTexte* champ = t_[i];
-    float CycleCourant::*membre = champs[i];
-    connect(champ, &QLineEdit::textChanged, this, [this, champ, membre] {
-      C().*membre = ValeurSimple(champ->text());
-      const QString sans = SansBlancsDebut(champ->text());
-      if (sans != champ->text()) champ->setText(sans);
-    });
+    LieSimple(t_[i], C().*champs[i]);
   }
   fond->addLayout(grille);
 

@@ -1,6 +1,8 @@
 #include "contour/ui/DialogueContour.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "app/ui/Champs.h"
 #include "app/ui/Plateforme.h"
@@ -22,6 +24,23 @@ void DialogueContour::keyPressEvent(QKeyEvent* evenement) {
     return;
   }
   QDialog::keyPressEvent(evenement);
+}
+
+QHBoxLayout* DialogueContour::LigneOKAnnuler(QPushButton*& ok, QPushButton*& annuler) {
+  ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("Commande1"));
+  annuler = new QPushButton(QStringLiteral("&Annuler"), this);
+  annuler->setObjectName(QStringLiteral("Commande2"));
+  for (QPushButton* b : {ok, annuler}) {
+    b->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
+    b->setMinimumWidth(Px(1215));
+  }
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch();
+  boutons->addWidget(ok);
+  boutons->addWidget(annuler);
+  boutons->addStretch();
+  return boutons;
 }
 
 }  // namespace quelor

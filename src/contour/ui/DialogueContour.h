@@ -7,6 +7,9 @@
 
 #include "app/ui/Contexte.h"
 
+class QHBoxLayout;
+class QPushButton;
+
 namespace quelor {
 
 // 15 twips to the pixel, at the usual 96 dots per inch.
@@ -22,6 +25,8 @@ class DialogueContour : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
+  // The centred row of `Commande1` "&OK" and `Commande2` "&Annuler".
+  QHBoxLayout* LigneOKAnnuler(QPushButton*& ok, QPushButton*& annuler);
 
   Contexte& ctx_;
 };

@@ -63,19 +63,7 @@ FrmChoixCnt::FrmChoixCnt(Contexte& ctx)
   g2->addWidget(options_[3]);
   g2->addWidget(options_[4]);
 
-  ok_ = new QPushButton(QStringLiteral("&OK"), this);
-  ok_->setObjectName(QStringLiteral("Commande1"));
-  annuler_ = new QPushButton(QStringLiteral("&Annuler"), this);
-  annuler_->setObjectName(QStringLiteral("Commande2"));
-  for (QPushButton* b : {ok_, annuler_}) {
-    b->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
-    b->setMinimumWidth(Px(1215));
-  }
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch();
-  boutons->addWidget(ok_);
-  boutons->addWidget(annuler_);
-  boutons->addStretch();
+  QHBoxLayout* boutons = LigneOKAnnuler(ok_, annuler_);
   auto* page = new QVBoxLayout(this);
   page->addWidget(cadre1_);
   page->addWidget(cadre2_);

@@ -1,6 +1,7 @@
 #include "cycles/ui/DialogueCycle.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -102,6 +103,26 @@ QGroupBox* DialogueCycle::Cadre(const QString& nom, const QString& texte) {
   auto* cadre = new QGroupBox(texte, this);
   cadre->setObjectName(nom);
   return cadre;
+}
+
+void DialogueCycle::CadreTypeEbauche(QBoxLayout* fond, QRadioButton*& axiale, QRadioButton*& radiale) {
+  QGroupBox* cadre = Cadre(QStringLiteral("Cadre1"), QStringLiteral("Type d'ébauche"));
+  auto* lc = new QHBoxLayout(cadre);
+  axiale = Option(cadre, QStringLiteral("Option1"), QStringLiteral("Axiale"));
+  radiale = Option(cadre, QStringLiteral("Option2"), QStringLiteral("Radiale"));
+  lc->addWidget(axiale);
+  lc->addWidget(radiale);
+  fond->addWidget(cadre);
+}
+
+std::pair<QPushButton*, QPushButton*> DialogueCycle::LigneOKAnnuler(QBoxLayout* fond) {
+  auto* boutons = new QHBoxLayout;
+  QPushButton* ok = Bouton(QStringLiteral("Commande1"), QStringLiteral("&OK"));
+  QPushButton* annuler = Bouton(QStringLiteral("Commande2"), QStringLiteral("&Annuler"));
+  boutons->addWidget(ok);
+  boutons->addWidget(annuler);
+  fond->addLayout(boutons);
+  return {ok, annuler};
 }
 
 float ValeurSimple(const QString& texte) {

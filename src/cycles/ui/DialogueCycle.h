@@ -3,6 +3,7 @@
 // light-green fields, and the close box as the only way out besides the buttons (Escape does
 // nothing, so it never passes for a cancel).
 #include <QDialog>
+#include <utility>
 #include <QString>
 
 #include "app/ui/Contexte.h"
@@ -11,6 +12,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+
+class QBoxLayout;
 
 namespace quelor {
 
@@ -34,6 +37,10 @@ class DialogueCycle : public QDialog {
   QPushButton* Bouton(const QString& nom, const QString& texte, const QString& bulle = QString());
   QRadioButton* Option(QWidget* cadre, const QString& nom, const QString& texte);
   QGroupBox* Cadre(const QString& nom, const QString& texte);
+  // The frame "Type d'ébauche" with its options `Option1` "Axiale" and `Option2` "Radiale".
+  void CadreTypeEbauche(QBoxLayout* fond, QRadioButton*& axiale, QRadioButton*& radiale);
+  // The row of `Commande1` "&OK" and `Commande2` "&Annuler".
+  std::pair<QPushButton*, QPushButton*> LigneOKAnnuler(QBoxLayout* fond);
 
   Contexte& ctx_;
 };

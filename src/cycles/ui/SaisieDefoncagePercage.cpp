@@ -69,12 +69,7 @@ FrmBoites::FrmBoites(Contexte& ctx, const QString& nom, const QString& legende, 
   }
   fond->addLayout(grille);
 
-  auto* boutons = new QHBoxLayout;
-  QPushButton* ok = Bouton(QStringLiteral("Commande1"), QStringLiteral("&OK"));
-  QPushButton* annuler = Bouton(QStringLiteral("Commande2"), QStringLiteral("&Annuler"));
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
-  fond->addLayout(boutons);
+  const auto [ok, annuler] = LigneOKAnnuler(fond);
 
   connect(ok, &QPushButton::clicked, this, [this] {
     // A file that could not be written was reported: the dialog stays open.

@@ -40,13 +40,7 @@ FrmCycEb::FrmCycEb(Contexte& ctx) : DialogueCycle(ctx, QStringLiteral("frmcyceb"
   e4_ = Etiquette(QStringLiteral("Etiquette4"), QString(), Qt::AlignHCenter);
   fond->addWidget(e4_);
 
-  QGroupBox* cadre = Cadre(QStringLiteral("Cadre1"), QStringLiteral("Type d'ébauche"));
-  auto* lc = new QHBoxLayout(cadre);
-  axiale_ = Option(cadre, QStringLiteral("Option1"), QStringLiteral("Axiale"));
-  radiale_ = Option(cadre, QStringLiteral("Option2"), QStringLiteral("Radiale"));
-  lc->addWidget(axiale_);
-  lc->addWidget(radiale_);
-  fond->addWidget(cadre);
+  CadreTypeEbauche(fond, axiale_, radiale_);
 
   auto* grille = new QGridLayout;
   const QStringList legendes = {QStringLiteral("Surépaisseur de passe en X :"),
@@ -138,13 +132,7 @@ FrmEbp::FrmEbp(Contexte& ctx)
   e10_ = Etiquette(QStringLiteral("Etiquette10"), QString(), Qt::AlignHCenter);
   fond->addWidget(e10_);
 
-  QGroupBox* cadre = Cadre(QStringLiteral("Cadre1"), QStringLiteral("Type d'ébauche"));
-  auto* lc = new QHBoxLayout(cadre);
-  axiale_ = Option(cadre, QStringLiteral("Option1"), QStringLiteral("Axiale"));
-  radiale_ = Option(cadre, QStringLiteral("Option2"), QStringLiteral("Radiale"));
-  lc->addWidget(axiale_);
-  lc->addWidget(radiale_);
-  fond->addWidget(cadre);
+  CadreTypeEbauche(fond, axiale_, radiale_);
 
   const QStringList legendes = {QStringLiteral("Surépaisseur de finition :"),
                                 QStringLiteral("Profondeur de passe suivant X :"),
@@ -179,12 +167,7 @@ FrmEbp::FrmEbp(Contexte& ctx)
   }
   fond->addLayout(grille);
 
-  auto* boutons = new QHBoxLayout;
-  QPushButton* ok = Bouton(QStringLiteral("Commande1"), QStringLiteral("&OK"));
-  QPushButton* annuler = Bouton(QStringLiteral("Commande2"), QStringLiteral("&Annuler"));
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
-  fond->addLayout(boutons);
+  const auto [ok, annuler] = LigneOKAnnuler(fond);
 
   connect(axiale_, &QRadioButton::toggled, this, [this](bool choisi) {
     if (!choisi) return;

@@ -48,12 +48,7 @@ FrmFilet1::FrmFilet1(Contexte& ctx)
   lc->addWidget(interieur);
   fond->addWidget(cadre);
 
-  auto* boutons = new QHBoxLayout;
-  QPushButton* ok = Bouton(QStringLiteral("Commande1"), QStringLiteral("&OK"));
-  QPushButton* annuler = Bouton(QStringLiteral("Commande2"), QStringLiteral("&Annuler"));
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
-  fond->addLayout(boutons);
+  const auto [ok, annuler] = LigneOKAnnuler(fond);
 
   CycleCourant& c = C();
   LieSimple(t1_, c.DiamOutil);

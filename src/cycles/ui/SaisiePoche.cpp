@@ -38,13 +38,7 @@ FrmPoche::FrmPoche(Contexte& ctx) : DialogueCycle(ctx, QStringLiteral("frmpoche"
   e9_ = Etiquette(QStringLiteral("Etiquette9"), QString(), Qt::AlignHCenter);
   fond->addWidget(e9_);
 
-  QGroupBox* cadre = Cadre(QStringLiteral("Cadre1"), QStringLiteral("Type d'ébauche"));
-  auto* lc = new QHBoxLayout(cadre);
-  axiale_ = Option(cadre, QStringLiteral("Option1"), QStringLiteral("Axiale"));
-  radiale_ = Option(cadre, QStringLiteral("Option2"), QStringLiteral("Radiale"));
-  lc->addWidget(axiale_);
-  lc->addWidget(radiale_);
-  fond->addWidget(cadre);
+  CadreTypeEbauche(fond, axiale_, radiale_);
 
   struct Ligne {
     const char* legende;
@@ -76,12 +70,7 @@ FrmPoche::FrmPoche(Contexte& ctx) : DialogueCycle(ctx, QStringLiteral("frmpoche"
   }
   fond->addLayout(grille);
 
-  auto* boutons = new QHBoxLayout;
-  QPushButton* ok = Bouton(QStringLiteral("Commande1"), QStringLiteral("&OK"));
-  QPushButton* annuler = Bouton(QStringLiteral("Commande2"), QStringLiteral("&Annuler"));
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
-  fond->addLayout(boutons);
+  const auto [ok, annuler] = LigneOKAnnuler(fond);
 
   connect(axiale_, &QRadioButton::toggled, this, [this](bool choisi) {
     if (!choisi) return;

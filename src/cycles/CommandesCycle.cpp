@@ -1,7 +1,5 @@
 #include "cycles/CommandesCycle.h"
 
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
 
 namespace quelor {
 namespace {
@@ -56,18 +54,5 @@ const CommandeCycle* CommandeCycleNommee(std::string_view nom) {
 }
 
 std::span<const SousMenuCycle> SousMenusCycle() { return kSousMenus; }
-
-bool ProjetEtConfigEnMemoire(const EtatPartage& etat, Hote& hote) {
-  if (etat.projet.ProjetEnMemoire == 0) {
-    hote.Message("Pas de projet en mémoire !\rOuvrir ou créer un projet", "Erreur", Icone::Exclamation);
-    return false;
-  }
-  if (etat.projet.FichierConfig == "AUCUN.FCT") {
-    hote.Message("Pas de configuration machine en mémoire  !\rChoisir une configuration machine.", "Erreur",
-                 Icone::Exclamation);
-    return false;
-  }
-  return true;
-}
 
 }  // namespace quelor

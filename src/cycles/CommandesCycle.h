@@ -1,15 +1,11 @@
 #pragma once
 // The 27 cycle commands of the "&Cycles" menu and the two cycle tool bars: hint, the type and
-// designation each stores, and what runs next; the four submenu parents and their hints; the
-// project and machine configuration checks that every cycle command makes first.
+// designation each stores, and what runs next; the four submenu parents and their hints.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace quelor {
-
-struct EtatPartage;
-class Hote;
 
 enum class SuiteCommande {
   Ebauche,
@@ -42,9 +38,5 @@ struct SousMenuCycle {
   const char* aide;
 };
 std::span<const SousMenuCycle> SousMenusCycle();
-
-// True when a project is open and has a machine configuration; otherwise the program's message
-// (the project check first).
-bool ProjetEtConfigEnMemoire(const EtatPartage& etat, Hote& hote);
 
 }  // namespace quelor

@@ -44,6 +44,9 @@ QString FiltreQt(const std::string& filtre) {
   return filtres.join(QStringLiteral(";;"));
 }
 
+Plateforme::Plateforme() = default;
+Plateforme::~Plateforme() = default;
+
 int Plateforme::Message(const std::string& texte, const std::string& titre, Icone icone,
                         Boutons boutons, int defaut) {
   QMessageBox boite(parent_);
@@ -134,6 +137,11 @@ bool Plateforme::ChoixImprimante(QPrinter& imprimante, int& copies) {
   if (Executer(dialogue) != QDialog::Accepted) return false;
   copies = imprimante.copyCount();
   return true;
+}
+
+QPrinter& Plateforme::Imprimante() {
+  if (!imprimante_) imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *imprimante_;
 }
 
 void Plateforme::DefinitAffichage(std::function<void(const QString&)> statut,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/Hote.h"
@@ -16,6 +17,9 @@ namespace quelor {
 
 class Plateforme : public Hote {
  public:
+  Plateforme();
+  ~Plateforme() override;
+
   int Message(const std::string& texte, const std::string& titre, Icone icone,
               Boutons boutons = Boutons::OK, int defaut = 1) override;
   std::string Saisie(const std::string& invite, const std::string& titre,
@@ -52,6 +56,13 @@ class Plateforme : public Hote {
   // The printer dialog: the chosen printer set up in `imprimante` and the number of copies asked
   // for; false when cancelled.
   virtual bool ChoixImprimante(QPrinter& imprimante, int& copies);
+
+  // The one printer of the run: every print and printer set-up uses it, so a choice made once
+  // (printer, orientation, duplex) holds for the next print.
+  QPrinter& Imprimante();
+
+ private:
+  std::unique_ptr<QPrinter> imprimante_;
 };
 
 // Texts between the core (UTF-8, CR line breaks) and Qt.

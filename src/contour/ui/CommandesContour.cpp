@@ -2,7 +2,7 @@
 
 #include "app/EtatPartage.h"
 #include "app/Procedures.h"
-#include "app/ui/Feuille1.h"
+#include "app/ui/CommandesPrincipales.h"
 #include "app/ui/Plateforme.h"
 #include "contour/ui/FrmDxf.h"
 
@@ -13,9 +13,6 @@ namespace {
 void VoirDXF(Contexte& ctx) {
   EtatPartage& etat = ctx.etat;
   Plateforme& plateforme = ctx.plateforme;
-  etat.Annulation = 0;
-  etat.Abandon = 0;
-  plateforme.Statut("Voir un fichier au format .DXF");
   DialogueFichier dialogue;
   dialogue.titre = "Voir un fichier dessin .DXF";
   dialogue.dossierInitial = etat.reglages.RepDXF;
@@ -29,13 +26,12 @@ void VoirDXF(Contexte& ctx) {
     FrmDxf vue(ctx, plateforme.Parent());
     plateforme.Executer(vue);
   }
-  plateforme.Statut(S(Feuille1::TexteRepos()));
 }
 
 }  // namespace
 
 void EnregistreCommandesContour(Feuille1& feuille) {
-  feuille.DefinitCommande(QStringLiteral("mnu_dxf"), [&feuille] { VoirDXF(feuille.Ctx()); });
+  DefinitActionPrincipale(feuille, "mnu_dxf", VoirDXF);
 }
 
 }  // namespace quelor

@@ -1,5 +1,6 @@
 #include "cycles/ui/CommandesCycles.h"
 
+#include "app/CommandesPrincipales.h"
 #include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
 #include "app/ui/Plateforme.h"
@@ -57,7 +58,7 @@ void ExecuteCommandeCycle(Contexte& ctx, std::string_view nom) {
   etat.Annulation = 0;
   etat.Abandon = 0;
   ctx.plateforme.Statut(commande->aide);
-  if (ProjetEtConfigEnMemoire(etat, ctx.plateforme)) {
+  if (GardesPassent("PM", etat, ctx.plateforme)) {
     if (commande->type != 0) etat.cycle.TypeCycle = commande->type;
     if (commande->designation) etat.cycle.DesignationCycle = commande->designation;
     Suite(ctx, *commande);

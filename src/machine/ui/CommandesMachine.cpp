@@ -1,5 +1,6 @@
 #include "machine/ui/CommandesMachine.h"
 
+#include "app/CommandesPrincipales.h"
 #include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
 #include "app/ui/Plateforme.h"
@@ -15,8 +16,7 @@ void GestMach(Feuille1& feuille, int index) {
   etat.Annulation = 0;
   etat.Abandon = 0;
   const auto projetOuvert = [&] {
-    if (etat.projet.ProjetEnMemoire != 0) return true;
-    ctx.plateforme.Message("Pas de projet en mémoire !\rOuvrir ou créer un projet", "Erreur", Icone::Exclamation);
+    if (GardePasse(Garde::P, etat, ctx.plateforme)) return true;
     feuille.EcritRepos();
     return false;
   };

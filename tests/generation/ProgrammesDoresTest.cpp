@@ -123,7 +123,7 @@ TEST(ProgrammesDores, ChaqueCasDonneSesFichiers) {
       ++cas;
     }
   }
-  EXPECT_GE(cas, 1);
+  EXPECT_GE(cas, 5);
 }
 
 }  // namespace

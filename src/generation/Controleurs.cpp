@@ -69,7 +69,11 @@ IssueGeneration GenereProgramme(int typeCN, const EntreeGeneration& entree, Hote
                  "Avertissement", Icone::Exclamation);
     return IssueGeneration::NonDisponible;
   }
-  const auto post = d->fabrique(*d, entree, hote);
+  return GenereProgramme(*d, entree, hote);
+}
+
+IssueGeneration GenereProgramme(const DescriptionControleur& d, const EntreeGeneration& entree, Hote& hote) {
+  const auto post = d.fabrique(d, entree, hote);
   if (post->Execute() == IssueRun::Arretee) return IssueGeneration::Arretee;
   std::vector<FichierAEcrire> fichiers;
   for (const Sortie& s : post->Fichiers()) fichiers.push_back({entree.repProjet + s.Nom(), VersCp1252(s.Texte())});

@@ -24,5 +24,6 @@ enum class IssueGeneration {
 // its files in place together, then shows the run's information boxes. Every failure has shown
 // its box.
 IssueGeneration GenereProgramme(int typeCN, const EntreeGeneration& entree, Hote& hote);
+IssueGeneration GenereProgramme(const DescriptionControleur& controleur, const EntreeGeneration& entree, Hote& hote);
 
 }  // namespace quelor

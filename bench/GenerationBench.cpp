@@ -12,6 +12,7 @@
 #include "app/FichierItems.h"
 #include "app/Fichiers.h"
 #include "app/Hote.h"
+#include "cycles/OrdreUsinage.h"
 #include "generation/Controleurs.h"
 #include "machine/CodesDefaut.h"
 #include "machine/FichierConfig.h"
@@ -105,7 +106,7 @@ std::string EcritProjet(const std::string& racine, HoteMuet& hote) {
     }
     SauveContour(etat, hote, 50, ".PTF");
   }
-  EcritFichierSur(etat.projet.RepProjet + "BANC.ORD", TexteOrdreCycles(ordre, 24));
+  EcritFichierSur(etat.projet.RepProjet + "BANC.ORD", OctetsOrdre(ordre, 24));
   return etat.projet.RepProjet;
 }
 

@@ -59,12 +59,6 @@ void LitFichierProjet(const std::string& octets, Projet& p) {
   LitEntete(l, p);
 }
 
-std::string TexteOrdreCycles(const std::array<std::int16_t, 26>& ordre, int nb) {
-  EcrivainItems e;
-  for (int k = 1; k <= nb && k <= 25; ++k) e.Nombre(static_cast<int>(ordre[static_cast<std::size_t>(k)])).FinLigne();
-  return e.Octets();
-}
-
 void LitOrdreCycles(const std::string& octets, int nb, std::array<std::int16_t, 26>& ordre) {
   // No position of another project's order stays behind a short file.
   ordre.fill(0);

@@ -30,9 +30,8 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
 // ErreurLecture. A file name read is reduced to a plain name.
 void LitFichierProjet(const std::string& octets, Projet& p);
 
-// The order file NAME.ORD: line k holds the cycle number at machining position k.
-std::string TexteOrdreCycles(const std::array<std::int16_t, 26>& ordre, int nb);
-// Positions 1..nb from the file, every other position 0; throws ErreurLecture.
+// The order file NAME.ORD (line k holds the cycle number at machining position k): positions 1..nb
+// from the file, every other position 0; throws ErreurLecture.
 void LitOrdreCycles(const std::string& octets, int nb, std::array<std::int16_t, 26>& ordre);
 
 // Reads Matiere.MAT of the project folder into the material fields.

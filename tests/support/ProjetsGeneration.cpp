@@ -1,5 +1,6 @@
 #include "support/ProjetsGeneration.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include "app/EtatPartage.h"
 #include "app/Fichiers.h"
 #include "app/Procedures.h"
+#include "cycles/OrdreUsinage.h"
 #include "machine/CodesDefaut.h"
 #include "machine/FichierConfig.h"
 #include "project/FichierProjet.h"
@@ -28,11 +30,18 @@ void EcritProjet(const ProjetGeneration& p, const std::string& racine) {
   const std::string dossier = etat.projet.RepProjet;
   std::filesystem::create_directories(dossier);
   if (!SauveConfigMachine(etat, hote) || !SauveProjet(etat, hote)) throw std::runtime_error("écriture");
-  std::array<std::int16_t, 26> ordre{};
+  TableOrdre ordre{};
   for (std::size_t k = 0; k < p.ordre.size() && k < 25; ++k) ordre[k + 1] = static_cast<std::int16_t>(p.ordre[k]);
-  const std::string& nom = etat.projet.FichierProjet;
-  Ecrit(dossier + nom.substr(0, nom.size() - 4) + ".ORD",
-        TexteOrdreCycles(ordre, static_cast<int>(p.ordre.size())));
+  Ecrit(CheminOrdre(etat), OctetsOrdre(ordre, static_cast<int>(p.ordre.size())));
+  // The order grid opens on the same order: each row (cycles by number) shows its position.
+  std::vector<int> numeros;
+  for (const CycleProjet& c : p.cycles) numeros.push_back(c.cycle.NumCycle);
+  std::sort(numeros.begin(), numeros.end());
+  TableOrdre lignes{};
+  for (std::size_t i = 0; i < numeros.size() && i < 24; ++i)
+    for (std::size_t k = 0; k < p.ordre.size(); ++k)
+      if (p.ordre[k] == numeros[i]) lignes[i + 1] = static_cast<std::int16_t>(k + 1);
+  Ecrit(CheminSequence(etat), OctetsSequence(lignes));
   for (const CycleProjet& c : p.cycles) {
     const int n = c.cycle.NumCycle;
     Ecrit(CheminCycle(dossier, n, ".DEF"), TexteCycleDEF(c.cycle));

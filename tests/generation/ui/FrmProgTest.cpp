@@ -45,7 +45,9 @@ class GenerationUi : public ::testing::Test {
   }
   std::string Dossier() const { return racine / "projet/"; }
   void Puis(std::function<void(QDialog&)> f) { plateforme.dialogues.push_back(std::move(f)); }
-  void Commande() {
+  // The command, its order grid validated as it opens (on the order of the project's files).
+  void Commande(bool valideOrdre = true) {
+    if (valideOrdre) plateforme.dialogues.push_front([](QDialog& d) { Clique(d, "Commande1"); });
     Feuille1 f(etat, plateforme);
     f.ExecuteCommande(QStringLiteral("gen_prog"));
   }
@@ -83,7 +85,7 @@ TEST_F(GenerationUi, GenererDepuisLeMenu) {
     EXPECT_FALSE(d.isVisible()) << "a complete generation closes the dialog";
   });
   Commande();
-  EXPECT_EQ(plateforme.dialoguesVus, std::vector<QString>{"frmprog"});
+  EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmord", "frmprog"}));
   EXPECT_EQ(legendes, QStringList({"CNC NUM 720 TR - 750 TR - 760 TR", "CNC NUM 1020-1040-1060  Axe C",
                                    "CNC NUM TPlus Light ISO", "CNC FANUC Série 0T -1T", "CNC FANUC Série 10T-11T-15T",
                                    "CNC GEFANUC Série 20TA (1)", "CNC FAGOR Conventional Plus",
@@ -169,17 +171,17 @@ TEST_F(GenerationUi, SansOrdreNiProjet) {
   projet.ordre.clear();
   Ouvre();
   Commande();
-  EXPECT_TRUE(plateforme.dialoguesVus.empty()) << "no cycle ordered: no dialog, no message";
+  EXPECT_EQ(plateforme.dialoguesVus, std::vector<QString>{"frmord"}) << "no cycle ordered: no dialog, no message";
   EXPECT_TRUE(plateforme.hote.messages.empty());
 
   etat.projet.NbCyclesOrdre = 1;
-  etat.Annulation = 1;
-  PrepareGeneration(ctx);
-  EXPECT_TRUE(plateforme.dialoguesVus.empty()) << "the order was cancelled";
+  Puis([](QDialog& d) { Clique(d, "Commande2"); });
+  Commande(false);
+  EXPECT_EQ(plateforme.dialoguesVus.size(), 2u) << "the order was cancelled";
   EXPECT_EQ(etat.Annulation, 0);
 
   etat.projet.ProjetEnMemoire = 0;
-  Commande();
+  Commande(false);
   EXPECT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Pas de projet en mémoire !\rOuvrir ou créer un projet"});
 }
 

@@ -33,9 +33,14 @@ namespace {
 
 // Writes the bytes to a new temporary file beside `cible`, synced to disk. Its path, or nothing
 // with `erreur` saying why.
-std::optional<std::string> EcritTemporaire(const std::string& cible, const std::string& octets, std::string* erreur) {
+// A hidden name beside the file that no file is likely to hold.
+std::string NomVoisin(const std::string& cible, const std::string& suffixe) {
   std::random_device alea;
-  const std::string temporaire = DossierDe(cible) + "." + NomDe(cible) + ".tmp" + std::to_string(alea() % 1000000);
+  return DossierDe(cible) + "." + NomDe(cible) + suffixe + std::to_string(alea() % 1000000);
+}
+
+std::optional<std::string> EcritTemporaire(const std::string& cible, const std::string& octets, std::string* erreur) {
+  const std::string temporaire = NomVoisin(cible, ".tmp");
   const auto echec = [&](const std::string& pourquoi) -> std::optional<std::string> {
     if (erreur) *erreur = pourquoi;
     std::error_code ec;
@@ -77,33 +82,64 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
 }
 
 bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string* cheminEchec, std::string* erreur) {
-  std::vector<std::pair<std::string, std::string>> prets;  // temporary file, target
-  const auto nettoie = [&] {
-    for (const auto& [temporaire, cible] : prets) {
-      std::error_code ec;
-      fs::remove(fs::path(temporaire), ec);
-    }
+  struct Place {
+    std::string temporaire, cible;
+    std::string ancien;  // where the old file waits until the new ones are all in place
   };
-  for (const FichierAEcrire& f : fichiers) {
-    const std::string cible = CheminEcriture(f.chemin);
-    const auto temporaire = EcritTemporaire(cible, f.octets, erreur);
-    if (!temporaire) {
-      if (cheminEchec) *cheminEchec = f.chemin;
-      nettoie();
-      return false;
-    }
-    prets.emplace_back(*temporaire, cible);
+  std::vector<Place> places;
+  const auto retire = [](const std::string& chemin) {
+    std::error_code ec;
+    fs::remove(fs::path(chemin), ec);
+  };
+  const auto echec = [&](std::size_t i, const std::string& pourquoi) {
+    for (const Place& p : places) retire(p.temporaire);
+    if (cheminEchec) *cheminEchec = fichiers[i].chemin;
+    if (erreur) *erreur = pourquoi;
+    return false;
+  };
+  for (std::size_t i = 0; i < fichiers.size(); ++i) {
+    const std::string cible = CheminEcriture(fichiers[i].chemin);
+    std::string pourquoi;
+    const auto temporaire = EcritTemporaire(cible, fichiers[i].octets, &pourquoi);
+    if (!temporaire) return echec(i, pourquoi);
+    places.push_back({*temporaire, cible, {}});
   }
-  for (std::size_t i = 0; i < prets.size(); ++i) {
-    if (std::rename(prets[i].first.c_str(), prets[i].second.c_str()) != 0) {
-      if (erreur) *erreur = std::strerror(errno);
-      if (cheminEchec) *cheminEchec = fichiers[i].chemin;
-      prets.erase(prets.begin(), prets.begin() + static_cast<std::ptrdiff_t>(i));
-      nettoie();
-      return false;
+  // Each old file steps aside before its new one takes its place, so that a failure half-way can
+  // put every old file back.
+  std::size_t i = 0;
+  int code = 0;
+  for (; i < places.size(); ++i) {
+    Place& p = places[i];
+    std::error_code ec;
+    // Only a file steps aside: a folder of that name stays, and the rename over it fails.
+    if (fs::is_regular_file(fs::path(p.cible), ec)) {
+      const std::string ancien = NomVoisin(p.cible, ".ancien");
+      if (std::rename(p.cible.c_str(), ancien.c_str()) != 0) {
+        code = errno;
+        break;
+      }
+      p.ancien = ancien;
     }
+    if (std::rename(p.temporaire.c_str(), p.cible.c_str()) != 0) {
+      code = errno;
+      if (!p.ancien.empty() && std::rename(p.ancien.c_str(), p.cible.c_str()) == 0) p.ancien.clear();
+      break;
+    }
+    p.temporaire.clear();
   }
-  return true;
+  if (i == places.size()) {
+    for (const Place& p : places)
+      if (!p.ancien.empty()) retire(p.ancien);
+    return true;
+  }
+  for (std::size_t j = i; j-- > 0;) {
+    const Place& p = places[j];
+    if (p.ancien.empty())
+      retire(p.cible);
+    else
+      std::rename(p.ancien.c_str(), p.cible.c_str());
+  }
+  return echec(i, std::strerror(code));
 }
 
 bool EcritFichier(Hote& hote, const std::string& chemin, const std::string& octets) {

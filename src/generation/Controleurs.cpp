@@ -8,6 +8,8 @@
 #include "app/Hote.h"
 #include "app/Procedures.h"
 #include "generation/Fanuc.h"
+#include "generation/others/GeFanuc20TA.h"
+#include "generation/others/Matra.h"
 
 namespace quelor {
 namespace {
@@ -16,6 +18,23 @@ using F = FormeNombre;
 using M = MomentRefus;
 
 const std::string kRefusPocheFanuc = "Cycle de poche non disponible sur CNC FANUC";
+
+// Block numbers that go on past N32760.
+constexpr int kNumeros32Bits = INT_MAX;
+
+// GE FANUC 20TA refuses in place of the body, without a beep.
+std::vector<RefusType> RefusGEF20TA() {
+  const auto refus = [](int type, const char* texte) {
+    return RefusType{type, type, M::AuLieuDuCorps, std::string(texte) + " non disponible sur GE FANUC Série 20 TA",
+                     false};
+  };
+  return {refus(1, "Cycle d'ébauche paraxial"),
+          refus(3, "Cycle de poche / gorge"),
+          refus(4, "Cycle de défonçage"),
+          refus(12, "Cycle d'ébauche et de poche"),
+          {20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC GEFANUC 20 TA !",
+           false}};
+}
 
 // The facts of each controller; the refusals and post-processors of the controllers not built yet
 // come with them (num/ for the NUM family, others/ for MATRA, SIEMENS, FAGOR and GE FANUC 20TA).
@@ -38,12 +57,25 @@ const std::vector<DescriptionControleur>& Table() {
          false}},
        FabriqueFanuc},
       {5, "CNC FANUC Série 10T-11T-15T", "GenereProgFanuc10T", F::PointZero, 0, false, false, false, true, {}, nullptr},
-      {6, "CNC GEFANUC Série 20TA (1)", "GenereProgGEF20TA1", F::Simple, std::nullopt, true, true, true, true, {},
-       nullptr},
+      {6, "CNC GEFANUC Série 20TA (1)", "GenereProgGEF20TA1", F::Simple, std::nullopt, true, true, true, true,
+       RefusGEF20TA(), FabriqueGEF20TA1, kNumeros32Bits},
       {7, "CNC FAGOR Conventional Plus", "GenereProgFagor", F::Simple, 110, true, false, false, false, {}, nullptr},
-      {8, "CNC GEFANUC Série 20TA (2)", "GenereProgGEF20TA2", F::Simple, std::nullopt, true, true, true, true, {},
-       nullptr},
-      {9, "CNC MATRA  MANURHIN", "GenereProgMatra", F::Point, 0, true, false, true, true, {}, nullptr},
+      {8, "CNC GEFANUC Série 20TA (2)", "GenereProgGEF20TA2", F::Simple, std::nullopt, true, true, true, true,
+       RefusGEF20TA(), FabriqueGEF20TA2, kNumeros32Bits},
+      {9,
+       "CNC MATRA  MANURHIN",
+       "GenereProgMatra",
+       F::Point,
+       0,
+       true,
+       false,
+       true,
+       true,
+       {{3, 3, M::AvantApproche, "Cycle de poche non disponible sur CNC MATRA MANURHIN", true},
+        {20, INT_MAX, M::AuLieuDuCorps,
+         "Cycles d'outils tournants et axe C\rnon disponibles sur CNC MATRA MANURHIN !", false}},
+       FabriqueMatra,
+       kNumeros32Bits},
       {10, "CNC SIEMENS 820T", "GenereProgSiemens", F::Simple, std::nullopt, true, true, false, false, {}, nullptr},
       {11, "CNC FANUC Série 0TD", "GenereProgFanuc0TD", F::Simple, 0, false, false, false, true, {}, nullptr},
       {12, "CNC GEFANUC Série 21i-T", "GenereProgGEF21iT", F::PointZero, 0, false, false, true, true, {}, nullptr},

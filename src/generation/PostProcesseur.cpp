@@ -17,8 +17,6 @@ namespace {
 // Ends a run from anywhere in its steps; the box has been shown.
 struct ArretRun {};
 
-constexpr int kNumeroMaxi = 32767;
-
 }  // namespace
 
 void Sortie::Ligne(std::string_view texte) {
@@ -106,7 +104,7 @@ void PostProcesseur::BlocNumero(int numero, const Mots& mots) {
 int PostProcesseur::NumeroSuivant() {
   int& compteur = Programme().compteur;
   // A block number the controller cannot take would be worse than no program.
-  if (compteur > kNumeroMaxi - 10) ArretGeneration();
+  if (compteur > description_.numeroMaxi - 10) ArretGeneration();
   compteur += 10;
   return compteur;
 }

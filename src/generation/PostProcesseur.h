@@ -66,6 +66,8 @@ struct DescriptionControleur {
   bool pourcentFin;    // a "%" line closes it
   std::vector<RefusType> refus;
   FabriquePost fabrique;  // nullptr while the controller's post-processor is not built
+  // The highest block number the controller takes; a run that needs more stops.
+  int numeroMaxi = 32767;
 };
 
 // One file of a run: its name in the project folder, its lines (UTF-8, each ended by CR LF) and

@@ -197,7 +197,7 @@ FrmCfg::FrmCfg(Contexte& ctx, Feuille1& feuille)
     });
   }
   connect(parcourirDXF, &QPushButton::clicked, this, [this] {
-    CxDxf choix(ctx_, *texte_[2]);
+    CxDxf choix(ctx_, *texte_[2], copie_.RepDXF);
     CentreFeuille(choix);
     ctx_.plateforme.Executer(choix);
   });
@@ -438,7 +438,7 @@ void FrmCfg::reject() {
   QDialog::reject();
 }
 
-CxDxf::CxDxf(Contexte& ctx, ChampTexte& texte2)
+CxDxf::CxDxf(Contexte& ctx, ChampTexte& texte2, const std::string& ouverture)
     : DialogueUtilitaire(ctx, "cxdxf", QStringLiteral("Choix du répertoire de recherche des fichiers .DXF")) {
   dossiers_ = new ListeDossiers(this);
   dossiers_->setObjectName(QStringLiteral("Dir1"));
@@ -466,9 +466,14 @@ CxDxf::CxDxf(Contexte& ctx, ChampTexte& texte2)
     if (!ListeLecteurs::Pret(racine) || !dossiers_->DefinitChemin(racine))
       lecteurs_->DefinitLecteur(ListeLecteurs::LecteurDe(dossiers_->Chemin()));
   });
-  connect(ok, &QPushButton::clicked, this, [this, &texte2] {
-    ctx_.etat.reglages.RepDXF = S(dossiers_->Chemin());
-    texte2.setText(Q(ctx_.etat.reglages.RepDXF));
+  connect(ok, &QPushButton::clicked, this, [this, &texte2, ouverture] {
+    std::string choisi = S(dossiers_->Chemin());
+    if (!TexteRelisible(choisi)) {
+      ctx_.plateforme.Message("Chemin non valable : " + choisi, "Erreur", Icone::Critique);
+      choisi = ouverture;
+    }
+    ctx_.etat.reglages.RepDXF = choisi;
+    texte2.setText(Q(choisi));
     accept();
   });
   connect(annuler, &QPushButton::clicked, this, &QDialog::reject);

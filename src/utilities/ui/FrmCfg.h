@@ -1,6 +1,8 @@
 #pragma once
 // The general configuration `frmcfg`, its DXF folder chooser `cxdxf` and the tool bars' own
 // customisation dialog.
+#include <string>
+
 #include "app/Reglages.h"
 #include "utilities/ui/DialogueUtilitaire.h"
 
@@ -60,11 +62,13 @@ class FrmCfg : public DialogueUtilitaire {
   QComboBox* combo1_;
 };
 
-// `cxdxf`: the DXF folder from the drive and folder lists; "&OK" writes `RepDXF` and `Text2`.
+// `cxdxf`: the DXF folder from the drive and folder lists; "&OK" writes `RepDXF` and `Text2`. A
+// folder the settings file could not read back is refused, and `ouverture` (the value the general
+// configuration opened with) comes back.
 class CxDxf : public DialogueUtilitaire {
   Q_OBJECT
  public:
-  CxDxf(Contexte& ctx, ChampTexte& texte2);
+  CxDxf(Contexte& ctx, ChampTexte& texte2, const std::string& ouverture);
 
  private:
   ListeDossiers* dossiers_;

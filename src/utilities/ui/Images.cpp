@@ -96,9 +96,10 @@ FrmBmp::FrmBmp(Contexte& ctx, const std::string& dossier)
   label4->setText(Q(ctx_.etat.projet.RepProjet + ctx_.etat.projet.FichierProjet));
   for (const std::string& nom : ImagesBmp(dossier_)) file1_->addItem(Q(nom));
 
-  connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { Choisit(e->text()); });
-  connect(file1_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* e) {
-    if (e) Choisit(e->text());
+  // A click or the arrow keys choose; the focus alone chooses nothing.
+  connect(file1_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> choisis = file1_->selectedItems();
+    if (!choisis.isEmpty()) Choisit(choisis.front()->text());
   });
   connect(imprimer_, &QPushButton::clicked, this, [this] {
     ImpImg impression(ctx_, *this);
@@ -128,7 +129,6 @@ void FrmBmp::AucunChoix() {
 }
 
 void FrmBmp::Choisit(const QString& nom) {
-  if (nom == label3_->text() && !image_.isNull()) return;
   label3_->setText(nom);
   if (nom != kAucun)
     for (QPushButton* b : {imprimer_, retoucher_, supprimer_}) b->setEnabled(true);

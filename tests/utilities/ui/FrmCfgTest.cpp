@@ -135,17 +135,26 @@ TEST_F(Configuration, Parcourir) {
 TEST_F(Configuration, ChoixDuDossierDXF) {
   const std::string plans = dossier / "Plans";
   std::filesystem::create_directories(plans + "/Tours");
+  std::filesystem::create_directories(plans + "/a,b");
   Fenetre();
   etat.reglages.RepDXF = plans + "/";
-  Puis([&](QDialog& d) {
-    Puis([&](QDialog& choix) {
+  const auto choisit = [&](const QString& sous) {
+    Puis([&, sous](QDialog& choix) {
       EXPECT_EQ(choix.objectName(), "cxdxf");
       auto* dossiers = W<QListWidget>(choix, "Dir1");
-      QListWidgetItem* tours = dossiers->findItems(QStringLiteral("Tours"), Qt::MatchEndsWith).value(0);
-      ASSERT_NE(tours, nullptr);
-      emit dossiers->itemDoubleClicked(tours);
+      QListWidgetItem* e = dossiers->findItems(sous, Qt::MatchEndsWith).value(0);
+      ASSERT_NE(e, nullptr);
+      emit dossiers->itemDoubleClicked(e);
       Appuie(choix, "Command1");
     });
+  };
+  Puis([&](QDialog& d) {
+    // A folder the settings file could not read back: refused, the opening value back.
+    choisit(QStringLiteral("a,b"));
+    Appuie(d, "Command4");
+    EXPECT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Chemin non valable : " + plans + "/a,b"});
+    EXPECT_EQ(W<ChampTexte>(d, "Text2")->text(), QString::fromStdString(plans + "/"));
+    choisit(QStringLiteral("Tours"));
     Appuie(d, "Command4");
     EXPECT_EQ(W<ChampTexte>(d, "Text2")->text(), QString::fromStdString(plans + "/Tours"));
     Appuie(d, "Command1");

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/Cp1252.h"
 #include "app/EtatPartage.h"
 #include "app/Hote.h"
 #include "app/Nombres.h"
@@ -157,7 +158,9 @@ FrmCfg::FrmCfg(Contexte& ctx, Feuille1& feuille)
   (r.PetitesIcones != 0 ? options_[4] : options_[3])->setChecked(true);
   (r.PetitesIconesCycles != 0 ? options_[6] : options_[5])->setChecked(true);
   copie_ = r;
-  combo1_->addItems(QFontDatabase::families());
+  // Only a name the editor settings file can hold is offered.
+  for (const QString& famille : QFontDatabase::families())
+    if (TexteRelisible(S(famille)) && TenuEnCp1252(S(famille))) combo1_->addItem(famille);
   combo1_->setEditText(r.PoliceEditeur.empty() ? QStringLiteral("Courier New") : Q(r.PoliceEditeur));
   cases_[4]->setChecked(r.EditeurIntegre == 1);
   cases_[5]->setChecked(r.EditeurPleinEcran == 1);

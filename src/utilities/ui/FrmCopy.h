@@ -5,7 +5,6 @@
 #include "utilities/ui/DialogueUtilitaire.h"
 
 class QLabel;
-class QLineEdit;
 class QMouseEvent;
 class QPushButton;
 class QResizeEvent;

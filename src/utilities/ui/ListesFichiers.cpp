@@ -66,10 +66,9 @@ void ListeDossiers::Rafraichit() {
   if (chemin_.isEmpty()) return;
   // The chain from the root, each folder one step further in.
   QStringList chaine;
-  for (QDir d(chemin_);; ) {
-    chaine.prepend(d.absolutePath());
-    if (d.isRoot() || !d.cdUp()) break;
-  }
+  QDir d(chemin_);
+  chaine.prepend(d.absolutePath());
+  while (!d.isRoot() && d.cdUp()) chaine.prepend(d.absolutePath());
   int niveau = 0;
   QListWidgetItem* courant = nullptr;
   for (const QString& c : chaine) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/EtatPartage.h"
 #include "app/Procedures.h"
@@ -82,8 +83,12 @@ FrmOrd::FrmOrd(Contexte& ctx)
   int largeur = 0;
   for (int c = 0; c < 5; ++c) {
     grille_->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(colonnes[c].entete)));
-    grille_->setColumnWidth(c, Pixels(colonnes[c].largeur));
-    largeur += Pixels(colonnes[c].largeur);
+    // The designed width, or the heading's when the face at hand is wider.
+    const int l = std::max(Pixels(colonnes[c].largeur),
+                           grille_->horizontalHeader()->fontMetrics().horizontalAdvance(
+                               QString::fromUtf8(colonnes[c].entete)) + 10);
+    grille_->setColumnWidth(c, l);
+    largeur += l;
   }
   const ListeCyclesProjet& l = etat.liste;
   for (int i = 1; i <= 24; ++i) {

@@ -31,6 +31,7 @@ bool ImprimePage(Plateforme& plateforme, const PageImprimee& page) {
   imprimante.setCopyCount(1);
   const double unitesParMm = imprimante.resolution() / 25.4;
 
+  // A file holds one document: there the copies follow each other as pages.
   if (!imprimante.outputFileName().isEmpty()) {
     QPainter peintre;
     if (!peintre.begin(&imprimante)) return false;

@@ -14,14 +14,12 @@
 
 #include "app/ui/Champs.h"
 #include "app/ui/Plateforme.h"
+#include "contour/ui/DialogueContour.h"
 #include "cycles/PagesAide.h"
 #include "cycles/ui/DialogueCycle.h"
 
 namespace quelor {
 namespace {
-
-// 15 twips to the pixel, at the usual 96 dots per inch.
-int Pixels(int twips) { return (twips + 7) / 15; }
 
 const QColor kGris(150, 150, 150);
 const QColor kGrisClair(212, 212, 212);
@@ -147,7 +145,7 @@ PageAideFenetre::PageAideFenetre(Contexte& ctx, int page)
                     QString::fromUtf8(PagesAide()[static_cast<std::size_t>(page)].legende)) {
   const PageAide& p = PagesAide()[static_cast<std::size_t>(page)];
   auto* grille = new QGridLayout(this);
-  const QSize cadre(Pixels(3015), Pixels(2400));
+  const QSize cadre(Px(3015), Px(2400));
   for (int i = 0; i < 5; ++i) {
     const int ligne = i < 3 ? 0 : 2, colonne = i < 3 ? i : i - 3;
     QLabel* titre = Etiquette(QStringLiteral("Titre%1").arg(i + 1), QString::fromUtf8(p.figures[static_cast<std::size_t>(i)].titre),
@@ -190,7 +188,7 @@ PageAideFenetre::PageAideFenetre(Contexte& ctx, int page)
   droite->addWidget(boutons);
   grille->addLayout(droite, 2, 2, 2, 1);
 
-  FixeTaille(Pixels(9495), Pixels(6705));
+  FixeTaille(Px(9495), Px(6705));
 }
 
 QPushButton* PageAideFenetre::Navigation(const QString& nom, const QString& texte, int suite) {

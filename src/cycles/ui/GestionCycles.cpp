@@ -3,12 +3,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/Cp1252.h"
 #include "app/EtatPartage.h"
@@ -21,6 +19,7 @@
 #include "cycles/ModificationCycle.h"
 #include "cycles/ui/CreationCycles.h"
 #include "cycles/ui/DialogueCycle.h"
+#include "cycles/ui/GrilleCycles.h"
 #include "generation/TexteNombre.h"
 #include "materials/ui/Materiaux.h"
 #include "project/CommandesProjet.h"
@@ -30,9 +29,6 @@
 
 namespace quelor {
 namespace {
-
-// 15 twips to the pixel, at the usual 96 dots per inch.
-int Pixels(int twips) { return (twips + 7) / 15; }
 
 const QString kModifier = QStringLiteral("&Modifier le cycle N°");
 const QString kSupprimer = QStringLiteral("&Supprimer le cycle N°");
@@ -84,39 +80,14 @@ FrmCyc::FrmCyc(Contexte& ctx)
   entete->setColumnStretch(3, 1);
   fond->addLayout(entete);
 
-  grille_ = new QTableWidget(24, 6, this);
+  static constexpr ColonneGrille kColonnes[] = {{"N°Cyc", 480, false},
+                                                {"N°Out", 500, true},
+                                                {"N°Cor", 500, true},
+                                                {"Désignation du cycle", 2500, false},
+                                                {"Commentaire opération", 3000, false},
+                                                {"Nom Outil", 1600, false}};
+  grille_ = GrilleCycles(this, kColonnes, 250);
   grille_->setObjectName(QStringLiteral("Grid1"));
-  grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grille_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grille_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  grille_->setTabKeyNavigation(false);
-  grille_->verticalHeader()->hide();
-  grille_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grille_->verticalHeader()->setDefaultSectionSize(grille_->fontMetrics().height() + 6);
-  grille_->horizontalHeader()->setSectionsClickable(false);
-  grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grille_->horizontalHeader()->setFixedHeight(std::max(Pixels(250), grille_->fontMetrics().height() + 4));
-  struct Colonne {
-    const char* entete;
-    int largeur;
-    bool centre;
-  };
-  const Colonne colonnes[] = {{"N°Cyc", 480, false},
-                              {"N°Out", 500, true},
-                              {"N°Cor", 500, true},
-                              {"Désignation du cycle", 2500, false},
-                              {"Commentaire opération", 3000, false},
-                              {"Nom Outil", 1600, false}};
-  int largeur = 0;
-  for (int c = 0; c < 6; ++c) {
-    grille_->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(colonnes[c].entete)));
-    // The designed width, or the heading's when the face at hand is wider.
-    const int l = std::max(Pixels(colonnes[c].largeur),
-                           grille_->horizontalHeader()->fontMetrics().horizontalAdvance(
-                               QString::fromUtf8(colonnes[c].entete)) + 10);
-    grille_->setColumnWidth(c, l);
-    largeur += l;
-  }
   const ListeCyclesProjet& l = etat.liste;
   const QColor fixe = palette().color(QPalette::Button);
   for (int i = 1; i <= 24; ++i) {
@@ -132,7 +103,7 @@ FrmCyc::FrmCyc(Contexte& ctx)
     };
     for (int c = 0; c < 6; ++c) {
       auto* item = new QTableWidgetItem(textes[c]);
-      item->setTextAlignment((colonnes[c].centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+      item->setTextAlignment((kColonnes[c].centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
       // The first column heads the rows: shaded, never the current cell.
       if (c == 0) {
         item->setFlags(Qt::ItemIsEnabled);
@@ -143,9 +114,6 @@ FrmCyc::FrmCyc(Contexte& ctx)
       grille_->setItem(i - 1, c, item);
     }
   }
-  grille_->setFixedWidth(largeur + 2 * grille_->frameWidth() + 20);
-  grille_->setFixedHeight(grille_->horizontalHeader()->height() + 12 * grille_->verticalHeader()->defaultSectionSize() +
-                          2 * grille_->frameWidth());
   fond->addWidget(grille_);
 
   auto* cadre = new QGroupBox(this);

@@ -31,14 +31,14 @@ std::optional<std::string> LitFichier(const std::string& chemin) {
 
 namespace {
 
-// Writes the bytes to a new temporary file beside `cible`, synced to disk. Its path, or nothing
-// with `erreur` saying why.
 // A hidden name beside the file that no file is likely to hold.
 std::string NomVoisin(const std::string& cible, const std::string& suffixe) {
   std::random_device alea;
   return DossierDe(cible) + "." + NomDe(cible) + suffixe + std::to_string(alea() % 1000000);
 }
 
+// Writes the bytes to a new temporary file beside `cible`, synced to disk. Its path, or nothing
+// with `erreur` saying why.
 std::optional<std::string> EcritTemporaire(const std::string& cible, const std::string& octets, std::string* erreur) {
   const std::string temporaire = NomVoisin(cible, ".tmp");
   const auto echec = [&](const std::string& pourquoi) -> std::optional<std::string> {

@@ -28,6 +28,8 @@ class PostMatra final : public PostProcesseur {
   void ChargeContourFini();
   // The words of the contour block of a point, in the program or in a profile file.
   Mots MotsContour(const PointContour& p);
+  // The contour blocks of points 1 to nbPoints_ in the program.
+  void BlocsContour();
   // The lead-in of finishing and manual operations: compensation, then the feed to the first point.
   void BlocsAttaque();
   // The allowances change sign where an axial roughing's contour runs toward the axis or away
@@ -87,12 +89,12 @@ void PostMatra::CorpsCycle() {
       // A finishing contour of no point finishes nothing.
       if (nbPoints_ == 0) ArretGeneration();
       BlocsAttaque();
-      for (int i = 1; i <= nbPoints_; ++i) Bloc(MotsContour(points_[static_cast<std::size_t>(i)]));
+      BlocsContour();
       break;
     case 8:
       BlocsAttaque();
       ChargeContourFini();
-      for (int i = 1; i <= nbPoints_; ++i) Bloc(MotsContour(points_[static_cast<std::size_t>(i)]));
+      BlocsContour();
       break;
     case 9: Bloc({cfg_.GTravail, Mot("Z", cycle_.Profondeur), Mot("F", cycle_.AvanceTour)}); break;
     case 10: CorpsTaraudage(); break;
@@ -112,6 +114,10 @@ void PostMatra::ChargeContourFini() {
 Mots PostMatra::MotsContour(const PointContour& p) {
   if (p.LigneArc == 'L') return {cfg_.GTravail, Mot("X", p.X), Mot("Z", p.Z)};
   return {p.Sens == 'T' ? cfg_.GCercleTrigo : cfg_.GCercleHoraire, Mot("R", p.Rayon), Mot("X", p.X), Mot("Z", p.Z)};
+}
+
+void PostMatra::BlocsContour() {
+  for (int i = 1; i <= nbPoints_; ++i) Bloc(MotsContour(points_[static_cast<std::size_t>(i)]));
 }
 
 void PostMatra::BlocsAttaque() {
@@ -179,7 +185,7 @@ void PostMatra::CorpsEbaucheForme() {
     BlocNumero(debut, {cfg_.GRapide, Mot("X", cycle_.XPremierPoint)});
   else
     BlocNumero(debut, {cfg_.GRapide, Mot("Z", cycle_.ZPremierPoint)});
-  for (int i = 1; i <= nbPoints_; ++i) Bloc(MotsContour(points_[static_cast<std::size_t>(i)]));
+  BlocsContour();
 }
 
 void PostMatra::CorpsFiletage() {

@@ -13,12 +13,12 @@ inline constexpr int kNbChampsMateriau = 14;
 using FicheMateriau = std::array<std::string, kNbChampsMateriau>;
 
 struct ChampMateriau {
-  const char* nom;          // column of the table `Materiaux`
-  const char* etiquette;    // label in the window
-  int taille;               // size of the column, in characters
-  int longueurSaisie;       // what the window lets the user type
-  const char* caracteres;   // the keys accepted; "" for any
-  bool texte;               // Type and Designation
+  const char* nom;         // column of the table `Materiaux`
+  const char* etiquette;   // label in the window
+  int taille;              // size of the column, in characters
+  int longueurSaisie;      // what the window lets the user type
+  const char* caracteres;  // the keys accepted; "" for any
+  bool texte;              // Type and Designation
 };
 
 const std::array<ChampMateriau, kNbChampsMateriau>& ChampsMateriau();

@@ -35,8 +35,7 @@ class Requete {
     for (int i = 0; i < kNbChampsMateriau; ++i) {
       const std::string& t = fiche[static_cast<std::size_t>(i)];
       const int rc = t.empty() ? sqlite3_bind_null(r_, i + 1)
-                               : sqlite3_bind_text(r_, i + 1, t.data(), static_cast<int>(t.size()),
-                                                   SQLITE_TRANSIENT);
+                               : sqlite3_bind_text(r_, i + 1, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
       if (rc != SQLITE_OK) return false;
     }
     return true;
@@ -167,9 +166,7 @@ bool TableMateriaux::Modifie(int i, const FicheMateriau& fiche) {
 bool TableMateriaux::Supprime(int i) {
   const long long rowid = fiches_.at(static_cast<std::size_t>(i)).first;
   Requete r(base_, "DELETE FROM \"Materiaux\" WHERE rowid = ?1");
-  if (!r || sqlite3_bind_int64(*r, 1, rowid) != SQLITE_OK ||
-      sqlite3_step(*r) != SQLITE_DONE)
-    return Echec();
+  if (!r || sqlite3_bind_int64(*r, 1, rowid) != SQLITE_OK || sqlite3_step(*r) != SQLITE_DONE) return Echec();
   fiches_.erase(fiches_.begin() + i);
   return true;
 }
@@ -189,8 +186,7 @@ bool CreeBaseMateriaux(const std::string& chemin, const std::vector<FicheMateria
     fs::remove(fs::path(temporaire + "-journal"), e);
   };
   sqlite3* base = nullptr;
-  if (sqlite3_open_v2(temporaire.c_str(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(temporaire.c_str(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     const std::string pourquoi = base ? sqlite3_errmsg(base) : "base impossible à créer";
     sqlite3_close_v2(base);
     efface();

@@ -1,10 +1,9 @@
-#include "materials/FichierMatiere.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/EtatPartage.h"
+#include "materials/FichierMatiere.h"
 #include "project/FichierProjet.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
@@ -28,8 +27,8 @@ TEST(FichierMatiere, OctetsDuFichier) {
   const Cas cas[] = {
       {"exemple", Fiche({"ACIER", "XC 38", "180", "0.3", "220", "0.1"}),
        "\"ACIER\",\"XC 38\"\r\n180,.3,220,.1\r\n0,0,0,0\r\n0,0,0,0\r\n"},
-      {"toutes les classes", Fiche({"INOX", "304", "95", "0.25", "120", ".12", "60", "0.05", "40", "0.04", "25",
-                                    "0.08", "70", "8"}),
+      {"toutes les classes",
+       Fiche({"INOX", "304", "95", "0.25", "120", ".12", "60", "0.05", "40", "0.04", "25", "0.08", "70", "8"}),
        "\"INOX\",\"304\"\r\n95,.25,120,.12\r\n60,.05,40,.04\r\n25,.08,70,8\r\n"},
       // A field left empty holds a blank; a number is read from the text's start.
       {"blancs et restes", Fiche({"FONTE", " ", " ", "0.2.5", "150.", "", "12abc"}),
@@ -38,7 +37,8 @@ TEST(FichierMatiere, OctetsDuFichier) {
        "\"ALU\",\"2017, T4\"\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"},
       // cp1252 on the disk.
       {"accents", Fiche({"BRONZE", "CuSn8 écroui"}),
-       "\"BRONZE\",\"CuSn8 \xE9" "croui\"\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"},
+       "\"BRONZE\",\"CuSn8 \xE9"
+       "croui\"\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -1,7 +1,6 @@
-#include "materials/ImportAccess.h"
-
 #include <gtest/gtest.h>
 
+#include "materials/ImportAccess.h"
 #include "support/Dossier.h"
 
 namespace quelor {
@@ -15,8 +14,8 @@ TEST(ImportAccess, ExportLuEnEntier) {
   const auto fiches = FichesExportees(test::Lit(test::Fixture("materials/export.csv")));
   ASSERT_TRUE(fiches);
   ASSERT_EQ(fiches->size(), 3u);
-  EXPECT_EQ((*fiches)[0], (FicheMateriau{"ACIER", "XC 38", "180", "0.3", "220", "0.1", "60", "0.05", "40", "0.04",
-                                         "25", "0.08", "70", "8"}));
+  EXPECT_EQ((*fiches)[0], (FicheMateriau{"ACIER", "XC 38", "180", "0.3", "220", "0.1", "60", "0.05", "40", "0.04", "25",
+                                         "0.08", "70", "8"}));
   EXPECT_EQ((*fiches)[1], (FicheMateriau{"INOX", "304 \"L\"", "95", "0.25", "", "", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ((*fiches)[2][1], "Ft 25\ngrise, lamellaire");
   EXPECT_EQ((*fiches)[2][13], "6");
@@ -50,8 +49,8 @@ TEST(ImportAccess, ColonnesParLeurNomEtTailles) {
   const std::string tete =
       "\"VcTaraudage\",TYPE,designation,VcEbauche,fEbauche,VcFinition,fFinition,VcOPmanu,fOPmanu,VcPointage,"
       "fPointage,VcPercage,fPercage,VcFiletage,Remarque\n";
-  const auto fiches = FichesExportees(tete + "8,LAITON," + std::string(170, 'd') + ",250,,,,,,,,,,," +
-                                      std::string(80, '9') + "\n");
+  const auto fiches =
+      FichesExportees(tete + "8,LAITON," + std::string(170, 'd') + ",250,,,,,,,,,,," + std::string(80, '9') + "\n");
   ASSERT_TRUE(fiches);
   ASSERT_EQ(fiches->size(), 1u);
   EXPECT_EQ((*fiches)[0][0], "LAITON");

@@ -1,11 +1,9 @@
-#include "materials/TableMateriaux.h"
-
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <filesystem>
 
+#include "materials/TableMateriaux.h"
 #include "support/Dossier.h"
 
 namespace quelor {
@@ -69,7 +67,8 @@ TEST_F(BaseMateriaux, TextesStockesTelsQuels) {
 
 TEST_F(BaseMateriaux, TextesCoupesALaTailleDeLeurColonne) {
   const std::string chemin = dossier / "b.adb";
-  ASSERT_TRUE(CreeBaseMateriaux(chemin, {Fiche(std::string(160, 'e'), "é" + std::string(200, 'x'), std::string(60, '9'))}));
+  ASSERT_TRUE(
+      CreeBaseMateriaux(chemin, {Fiche(std::string(160, 'e'), "é" + std::string(200, 'x'), std::string(60, '9'))}));
   auto t = TableMateriaux::Ouvre(chemin);
   ASSERT_TRUE(t);
   ASSERT_EQ(t->Nombre(), 1);
@@ -91,12 +90,12 @@ TEST_F(BaseMateriaux, SchemaDeLaBaseCreee) {
                        reinterpret_cast<const char*>(sqlite3_column_text(r, 2)));
   sqlite3_finalize(r);
   sqlite3_close(base);
-  EXPECT_EQ(colonnes, (std::vector<std::string>{
-                          "Type VARCHAR(150)", "Designation VARCHAR(150)", "VcEbauche VARCHAR(50)",
-                          "fEbauche VARCHAR(50)", "VcFinition VARCHAR(50)", "fFinition VARCHAR(50)",
-                          "VcOPmanu VARCHAR(50)", "fOPmanu VARCHAR(50)", "VcPointage VARCHAR(50)",
-                          "fPointage VARCHAR(50)", "VcPercage VARCHAR(50)", "fPercage VARCHAR(50)",
-                          "VcFiletage VARCHAR(50)", "VcTaraudage VARCHAR(50)"}));
+  EXPECT_EQ(colonnes,
+            (std::vector<std::string>{"Type VARCHAR(150)", "Designation VARCHAR(150)", "VcEbauche VARCHAR(50)",
+                                      "fEbauche VARCHAR(50)", "VcFinition VARCHAR(50)", "fFinition VARCHAR(50)",
+                                      "VcOPmanu VARCHAR(50)", "fOPmanu VARCHAR(50)", "VcPointage VARCHAR(50)",
+                                      "fPointage VARCHAR(50)", "VcPercage VARCHAR(50)", "fPercage VARCHAR(50)",
+                                      "VcFiletage VARCHAR(50)", "VcTaraudage VARCHAR(50)"}));
 }
 
 TEST_F(BaseMateriaux, CreationRefuseUnFichierExistantEtNeLaissePasDeTemporaire) {

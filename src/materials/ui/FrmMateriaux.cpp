@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,8 +18,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <filesystem>
 #include <system_error>
 
@@ -73,7 +73,8 @@ QPixmap ImageEdition(int bouton) {
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::white);
     p.drawRect(r);
-    for (double y = r.top() + 6; y < r.bottom() - 3; y += 4) p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+    for (double y = r.top() + 6; y < r.bottom() - 3; y += 4)
+      p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
   };
   const auto loupe = [&p] {
     p.setPen(QPen(QColor(40, 40, 40), 3));
@@ -210,10 +211,13 @@ void FrmMateriaux::CreeMenus(QVBoxLayout* disposition) {
   };
   QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
   fichier->setObjectName(QStringLiteral("Mnu_Fichier"));
-  action(fichier, "Mnu_Nouveau", QStringLiteral("&Nouveau"), QKeySequence(QStringLiteral("Ctrl+N")), &FrmMateriaux::Nouveau);
-  action(fichier, "Mnu_Ouvrir", QStringLiteral("&Ouvrir"), QKeySequence(QStringLiteral("Ctrl+O")), &FrmMateriaux::Ouvrir);
+  action(fichier, "Mnu_Nouveau", QStringLiteral("&Nouveau"), QKeySequence(QStringLiteral("Ctrl+N")),
+         &FrmMateriaux::Nouveau);
+  action(fichier, "Mnu_Ouvrir", QStringLiteral("&Ouvrir"), QKeySequence(QStringLiteral("Ctrl+O")),
+         &FrmMateriaux::Ouvrir);
   fichier->addSeparator();
-  action(fichier, "Mnu_Fermer", QStringLiteral("&Fermer"), QKeySequence(QStringLiteral("Ctrl+F4")), &FrmMateriaux::Fermer);
+  action(fichier, "Mnu_Fermer", QStringLiteral("&Fermer"), QKeySequence(QStringLiteral("Ctrl+F4")),
+         &FrmMateriaux::Fermer);
   edition_ = barre->addMenu(QStringLiteral("&Edition"));
   edition_->setObjectName(QStringLiteral("Mnu_Edition"));
   action(edition_, "Mnu_CopieFiche", QStringLiteral("&Copier la fiche en cours"), QKeySequence(Qt::Key_F4),
@@ -221,8 +225,10 @@ void FrmMateriaux::CreeMenus(QVBoxLayout* disposition) {
   coller_ = action(edition_, "Mnu_CollerFiche", QStringLiteral("Co&ller la sélection dans une nouvelle fiche"),
                    QKeySequence(Qt::Key_F5), &FrmMateriaux::CollerFiche);
   edition_->addSeparator();
-  action(edition_, "Mnu_Rechercher", QStringLiteral("&Rechercher"), QKeySequence(Qt::Key_F2), &FrmMateriaux::Rechercher);
-  suivant_ = action(edition_, "Mnu_Suivant", QStringLiteral("&Suivant"), QKeySequence(Qt::Key_F3), &FrmMateriaux::Suivant);
+  action(edition_, "Mnu_Rechercher", QStringLiteral("&Rechercher"), QKeySequence(Qt::Key_F2),
+         &FrmMateriaux::Rechercher);
+  suivant_ =
+      action(edition_, "Mnu_Suivant", QStringLiteral("&Suivant"), QKeySequence(Qt::Key_F3), &FrmMateriaux::Suivant);
   connect(edition_, &QMenu::aboutToShow, this, &FrmMateriaux::OuvreEdition);
   QMenu* info = barre->addMenu(QStringLiteral("A propos"));
   info->setObjectName(QStringLiteral("Mnu_INFO"));
@@ -367,9 +373,9 @@ QGroupBox* FrmMateriaux::CreeBoutons() {
 }
 
 QWidget* FrmMateriaux::CreeNavigation() {
-  navigation_ = new QWidget(this);
-  navigation_->setObjectName(QStringLiteral("Data1"));
-  auto* ligne = new QHBoxLayout(navigation_);
+  auto* navigation = new QWidget(this);
+  navigation->setObjectName(QStringLiteral("Data1"));
+  auto* ligne = new QHBoxLayout(navigation);
   ligne->setContentsMargins(0, 0, 0, 0);
   ligne->setSpacing(0);
   struct Fleche {
@@ -383,7 +389,7 @@ QWidget* FrmMateriaux::CreeNavigation() {
                             {"Data1Dernier", Qt::NoArrow, ">|"}};
   std::array<QToolButton*, 4> boutons{};
   for (std::size_t k = 0; k < boutons.size(); ++k) {
-    auto* b = new QToolButton(navigation_);
+    auto* b = new QToolButton(navigation);
     b->setObjectName(QString::fromLatin1(fleches[k].nom));
     if (fleches[k].texte)
       b->setText(QString::fromLatin1(fleches[k].texte));
@@ -391,7 +397,7 @@ QWidget* FrmMateriaux::CreeNavigation() {
       b->setArrowType(fleches[k].fleche);
     boutons[k] = b;
   }
-  legendeNavigation_ = new QLabel(navigation_);
+  legendeNavigation_ = new QLabel(navigation);
   legendeNavigation_->setObjectName(QStringLiteral("Data1Legende"));
   legendeNavigation_->setFrameShape(QFrame::Panel);
   legendeNavigation_->setFrameShadow(QFrame::Sunken);
@@ -405,7 +411,7 @@ QWidget* FrmMateriaux::CreeNavigation() {
   connect(boutons[1], &QToolButton::clicked, this, [this] { Deplace(position_ - 1); });
   connect(boutons[2], &QToolButton::clicked, this, [this] { Deplace(position_ + 1); });
   connect(boutons[3], &QToolButton::clicked, this, [this] { Deplace(table_ ? table_->Nombre() - 1 : 0); });
-  return navigation_;
+  return navigation;
 }
 
 void FrmMateriaux::showEvent(QShowEvent* evenement) {
@@ -564,9 +570,7 @@ bool FrmMateriaux::OuvreBase(const std::string& chemin) {
   if (table_->Nombre() == 0 && !table_->Ajoute(FicheMateriau{})) ErreurDonnees();
   position_ = 0;
   AfficheFiche();
-  for (QWidget* w : {static_cast<QWidget*>(frame2_), static_cast<QWidget*>(frame1_), static_cast<QWidget*>(statut_),
-                     static_cast<QWidget*>(liste_)})
-    w->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{frame2_, frame1_, statut_, liste_}) w->show();
   edition_->setEnabled(true);
   EtatAppliquer();
   Actualiser();
@@ -577,9 +581,7 @@ void FrmMateriaux::ModeAucuneBase() {
   table_.reset();
   ajout_ = false;
   frame2_->setEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(frame2_), static_cast<QWidget*>(frame1_), static_cast<QWidget*>(statut_),
-                     static_cast<QWidget*>(liste_)})
-    w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{frame2_, frame1_, statut_, liste_}) w->hide();
   liste_->clear();
   legendeNavigation_->clear();
   RemplitChamps(FicheMateriau{});
@@ -595,8 +597,7 @@ void FrmMateriaux::EtatAppliquer() {
 void FrmMateriaux::ModeConsultation() {
   refusType_ = false;
   frame2_->setEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(liste_), static_cast<QWidget*>(ajouter_), static_cast<QWidget*>(supprimer_),
-                     static_cast<QWidget*>(actualiser_), static_cast<QWidget*>(modifier_), static_cast<QWidget*>(fermer_)})
+  for (QWidget* w : std::initializer_list<QWidget*>{liste_, ajouter_, supprimer_, actualiser_, modifier_, fermer_})
     w->setEnabled(true);
   annuler_->hide();
 }
@@ -605,28 +606,28 @@ void FrmMateriaux::ModeSaisie(bool modification) {
   refusType_ = false;
   frame2_->setEnabled(true);
   actualiser_->setEnabled(true);
-  for (QWidget* w : {static_cast<QWidget*>(liste_), static_cast<QWidget*>(ajouter_), static_cast<QWidget*>(supprimer_),
-                     static_cast<QWidget*>(modifier_), static_cast<QWidget*>(fermer_)})
+  for (QWidget* w : std::initializer_list<QWidget*>{liste_, ajouter_, supprimer_, modifier_, fermer_})
     w->setEnabled(false);
   annuler_->setVisible(modification);
 }
 
-void FrmMateriaux::Nouveau() {
-  EtatPartage& etat = ctx_.etat;
-  const std::string chemin = ctx_.plateforme.ChoixFichier(DialogueNouveau(etat));
-  if (chemin.empty()) return;
-  etat.BaseMateriaux = chemin;
+bool FrmMateriaux::CreeBase(const std::string& chemin, const std::vector<FicheMateriau>& fiches) {
+  Plateforme& plateforme = ctx_.plateforme;
+  ctx_.etat.BaseMateriaux = chemin;
   if (Existe(chemin)) {
-    ctx_.plateforme.Message("Le fichier " + chemin + " existe !\r                     Ouvir le fichier.",
-                            "Avertissement", Icone::Exclamation);
-    return;
+    plateforme.Message("Le fichier " + chemin + " existe !\r                     Ouvir le fichier.", "Avertissement",
+                       Icone::Exclamation);
+    return false;
   }
   std::string pourquoi;
-  if (!CreeBaseMateriaux(chemin, {}, &pourquoi)) {
-    ctx_.plateforme.Message("Erreur lors de l'écriture du fichier " + chemin + "\r" + pourquoi, "Erreur",
-                            Icone::Critique);
-    return;
-  }
+  if (CreeBaseMateriaux(chemin, fiches, &pourquoi)) return true;
+  plateforme.Message("Erreur lors de l'écriture du fichier " + chemin + "\r" + pourquoi, "Erreur", Icone::Critique);
+  return false;
+}
+
+void FrmMateriaux::Nouveau() {
+  const std::string chemin = ctx_.plateforme.ChoixFichier(DialogueNouveau(ctx_.etat));
+  if (chemin.empty() || !CreeBase(chemin, {})) return;
   // The user opens the new base as any other.
   Ouvrir();
   if (!table_) return;
@@ -651,9 +652,7 @@ void FrmMateriaux::Ouvrir() {
     ImporteAccess(chemin);
     return;
   }
-  setWindowTitle(QStringLiteral("Matériaux ") + Q(chemin));
-  OuvreBase(chemin);
-  ActualPosition = 1;
+  OuvreChoisie(chemin);
 }
 
 // An Access base is only read, by mdbtools; its records go into a new base of ours.
@@ -666,23 +665,17 @@ void FrmMateriaux::ImporteAccess(const std::string& chemin) {
     return;
   }
   if (!sortie.termine || sortie.code != 0) return;
-  const auto fiches = FichesExportees(std::string_view(sortie.sortie.constData(), static_cast<std::size_t>(sortie.sortie.size())));
+  const auto fiches =
+      FichesExportees(std::string_view(sortie.sortie.constData(), static_cast<std::size_t>(sortie.sortie.size())));
   if (!fiches) return;
   const std::string nouvelle = plateforme.ChoixFichier(DialogueNouveau(ctx_.etat));
-  if (nouvelle.empty()) return;
-  ctx_.etat.BaseMateriaux = nouvelle;
-  if (Existe(nouvelle)) {
-    plateforme.Message("Le fichier " + nouvelle + " existe !\r                     Ouvir le fichier.", "Avertissement",
-                       Icone::Exclamation);
-    return;
-  }
-  std::string pourquoi;
-  if (!CreeBaseMateriaux(nouvelle, *fiches, &pourquoi)) {
-    plateforme.Message("Erreur lors de l'écriture du fichier " + nouvelle + "\r" + pourquoi, "Erreur", Icone::Critique);
-    return;
-  }
-  setWindowTitle(QStringLiteral("Matériaux ") + Q(nouvelle));
-  OuvreBase(nouvelle);
+  if (nouvelle.empty() || !CreeBase(nouvelle, *fiches)) return;
+  OuvreChoisie(nouvelle);
+}
+
+void FrmMateriaux::OuvreChoisie(const std::string& chemin) {
+  setWindowTitle(QStringLiteral("Matériaux ") + Q(chemin));
+  OuvreBase(chemin);
   ActualPosition = 1;
 }
 
@@ -728,8 +721,7 @@ void FrmMateriaux::Modifier() {
 
 void FrmMateriaux::Annuler() {
   annuler_->hide();
-  for (QWidget* w : {static_cast<QWidget*>(liste_), static_cast<QWidget*>(ajouter_), static_cast<QWidget*>(supprimer_),
-                     static_cast<QWidget*>(modifier_), static_cast<QWidget*>(fermer_)})
+  for (QWidget* w : std::initializer_list<QWidget*>{liste_, ajouter_, supprimer_, modifier_, fermer_})
     w->setEnabled(true);
   actualiser_->setEnabled(false);
   frame2_->setEnabled(false);
@@ -794,7 +786,7 @@ void FrmMateriaux::SelectionListe() {
   frame2_->setEnabled(false);
   actualiser_->setEnabled(false);
   const QListWidgetItem* item = liste_->currentItem();
-  if (!item || !table_) return;
+  if (!item || !table_ || table_->Nombre() == 0) return;
   ChaineARechercher = S(item->text());
   Deplace(0);
   ActualPosition = 1;
@@ -815,7 +807,7 @@ bool FrmMateriaux::Balayage(int debut, const char* titreEchec) {
   for (int i = debut; i < liste_->count(); ++i) {
     QApplication::processEvents();
     SelectionneLigne(i);
-    if (table_ && ContientChaine(table_->Fiche(position_), memoire_.Chaine)) {
+    if (table_ && position_ < table_->Nombre() && ContientChaine(table_->Fiche(position_), memoire_.Chaine)) {
       unsetCursor();
       memoire_.IndexRecherche = i;
       return true;
@@ -848,9 +840,8 @@ void FrmMateriaux::Appliquer() {
 }
 
 void FrmMateriaux::APropos() {
-  ctx_.plateforme.Message(
-      "Materiaux : Version 1.6.0\r\rBase de donnée pour materiaux en tournage\rpour Quelor", "A propos",
-      Icone::Information);
+  ctx_.plateforme.Message("Materiaux : Version 1.6.0\r\rBase de donnée pour materiaux en tournage\rpour Quelor",
+                          "A propos", Icone::Information);
 }
 
 }  // namespace quelor

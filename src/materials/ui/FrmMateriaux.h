@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ui/Contexte.h"
 #include "materials/FicheMateriau.h"
@@ -68,6 +69,9 @@ class FrmMateriaux : public QDialog {
 
   // Opening a base, and the modes of the window.
   bool OuvreBase(const std::string& chemin);
+  void OuvreChoisie(const std::string& chemin);  // a base the user chose: its caption, then opened
+  // Refuses an existing name with its box; a failure to write is reported.
+  bool CreeBase(const std::string& chemin, const std::vector<FicheMateriau>& fiches);
   void ModeAucuneBase();
   void ModeConsultation();
   void ModeSaisie(bool modification);
@@ -95,8 +99,8 @@ class FrmMateriaux : public QDialog {
   Contexte& ctx_;
   EtatMateriaux& memoire_;
   std::unique_ptr<TableMateriaux> table_;
-  int position_ = 0;     // the current record
-  bool ajout_ = false;   // a new record is pending
+  int position_ = 0;    // the current record
+  bool ajout_ = false;  // a new record is pending
   bool refusType_ = false;
   bool retourType_ = false;
   bool active_ = false;
@@ -119,7 +123,6 @@ class FrmMateriaux : public QDialog {
   QPushButton* appliquer_ = nullptr;
   QStatusBar* statut_ = nullptr;
   QLabel* panneau_ = nullptr;
-  QWidget* navigation_ = nullptr;
   QLabel* legendeNavigation_ = nullptr;
   QMenu* edition_ = nullptr;
   QAction* coller_ = nullptr;

@@ -1,6 +1,6 @@
-#include "app/ui/Plateforme.h"
-
 #include <gtest/gtest.h>
+
+#include "app/ui/Plateforme.h"
 
 namespace quelor {
 namespace {
@@ -14,8 +14,7 @@ TEST(PlateformeProgrammes, ExecuteEtLitLaSortie) {
   EXPECT_TRUE(r.termine);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.sortie.toStdString(), "a b;\"c\"");
-  const SortieProgramme absent =
-      plateforme.ExecuteProgramme(QStringLiteral("quelor-programme-absent"), {}, 10000);
+  const SortieProgramme absent = plateforme.ExecuteProgramme(QStringLiteral("quelor-programme-absent"), {}, 10000);
   EXPECT_FALSE(absent.demarre);
   EXPECT_FALSE(absent.termine);
 }

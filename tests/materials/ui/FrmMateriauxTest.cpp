@@ -1,5 +1,3 @@
-#include "materials/ui/FrmMateriaux.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +13,7 @@
 #include "app/ui/Champs.h"
 #include "app/ui/Feuille1.h"
 #include "materials/TableMateriaux.h"
+#include "materials/ui/FrmMateriaux.h"
 #include "materials/ui/Materiaux.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
@@ -49,7 +48,7 @@ void Commande(QWidget& d, const char* action) {
 }
 
 // Types the texts from the field that has the focus on, Enter after each.
-void TapeFiche(QWidget& d, std::initializer_list<const char*> textes) {
+void TapeFiche(std::initializer_list<const char*> textes) {
   for (const char* t : textes) {
     QWidget* champ = QApplication::focusWidget();
     ASSERT_NE(champ, nullptr);
@@ -57,7 +56,6 @@ void TapeFiche(QWidget& d, std::initializer_list<const char*> textes) {
     QTest::keyClick(champ, Qt::Key_Return);
   }
   QApplication::processEvents();
-  (void)d;
 }
 
 QStringList Items(QWidget& d) {
@@ -122,6 +120,7 @@ TEST_F(Materiaux, ParcoursComplet) {
     EXPECT_EQ(nouveau.filtre, "Materiaux (*.adb)|*.adb");
     EXPECT_EQ(nouveau.dossierInitial, etat.environnement.RepDonnees);
     EXPECT_TRUE(nouveau.enregistrer);
+    EXPECT_FALSE(nouveau.confirmeRemplacement);  // the window's own box answers an existing name
     EXPECT_EQ(plateforme.hote.dialogues[1].titre, "Ouvrir le fichier");
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Matériaux ") + Q(base));
     EXPECT_EQ(etat.BaseMateriaux, base);
@@ -131,17 +130,17 @@ TEST_F(Materiaux, ParcoursComplet) {
     EXPECT_TRUE(Bouton(d, "CmdAnnul")->isVisible());
     EXPECT_TRUE(Champ(d, 0)->hasFocus());
     EXPECT_EQ(Items(d), QStringList{QStringLiteral(" ")});
-    TapeFiche(d, {"ACIER", "XC 38", "180", "0.3", "220", "0.1"});
+    TapeFiche({"ACIER", "XC 38", "180", "0.3", "220", "0.1"});
     EXPECT_FALSE(Bouton(d, "CmdAnnul")->isVisible());  // gone at the first change
     Clique(d, "cmdRefresh");
     EXPECT_FALSE(Enfant<QGroupBox>(d, QStringLiteral("Frame2"))->isEnabled());
 
     Clique(d, "cmdAdd");
     EXPECT_TRUE(Champ(d, 0)->hasFocus());
-    TapeFiche(d, {"INOX", "304", "95", "0.25"});
+    TapeFiche({"INOX", "304", "95", "0.25"});
     Clique(d, "cmdRefresh");
     Clique(d, "cmdAdd");
-    TapeFiche(d, {"ALU", "2017"});
+    TapeFiche({"ALU", "2017"});
     Clique(d, "cmdRefresh");
     EXPECT_EQ(Items(d), (QStringList{"ACIER XC 38", "ALU 2017", "INOX 304"}));
 
@@ -285,7 +284,7 @@ TEST_F(Materiaux, TypeObligatoireEtChamps) {
 
     // Keys: only digits in a speed, digits and the point in a feed, no double quote in a text; five
     // characters typed at most; Enter from the last field goes back to Type.
-    TapeFiche(d, {"LAI\"TON", "CuZn39", "25a0", "0.1.5", "123456"});
+    TapeFiche({"LAI\"TON", "CuZn39", "25a0", "0.1.5", "123456"});
     EXPECT_EQ(Champ(d, 0)->text(), "LAITON");
     EXPECT_EQ(Champ(d, 2)->text(), "250");
     EXPECT_EQ(Champ(d, 3)->text(), "0.1.5");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QUrl>
 
 namespace quelor {
 
@@ -150,6 +152,14 @@ SortieProgramme Plateforme::ExecuteProgramme(const QString& programme, const QSt
   r.code = processus.exitCode();
   r.sortie = processus.readAllStandardOutput();
   return r;
+}
+
+bool Plateforme::OuvrirDocument(const QString& chemin) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+bool Plateforme::OuvrirAdresse(const QString& adresse) {
+  return QDesktopServices::openUrl(QUrl(adresse, QUrl::StrictMode));
 }
 
 void Plateforme::Quitter() { QCoreApplication::quit(); }

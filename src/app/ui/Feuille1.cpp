@@ -23,6 +23,7 @@
 #include "app/ui/Plateforme.h"
 #include "contour/ui/CommandesContour.h"
 #include "cycles/ui/CommandesCycles.h"
+#include "editor/ui/CommandesEditeur.h"
 #include "machine/ui/CommandesMachine.h"
 #include "project/ui/CommandesProjet.h"
 
@@ -127,6 +128,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesMachine(*this);
   EnregistreCommandesCycles(*this);
   EnregistreCommandesContour(*this);
+  EnregistreCommandesEditeur(*this);
 }
 
 Feuille1::~Feuille1() {

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -100,6 +101,12 @@ std::string Plateforme::Saisie(const std::string& invite, const std::string& tit
 }
 
 std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
+  int index = 0;
+  return ChoixFichierType(d, index);
+}
+
+std::string Plateforme::ChoixFichierType(const DialogueFichier& d, int& indexChoisi) {
+  indexChoisi = d.indexFiltre;
   QFileDialog dialogue(parent_, Q(d.titre), Q(d.dossierInitial), FiltreQt(d.filtre));
   dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -109,6 +116,8 @@ std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
   if (!d.nomFichier.empty()) dialogue.selectFile(Q(d.nomFichier));
   if (dialogue.exec() != QDialog::Accepted) return {};
   const QStringList choisis = dialogue.selectedFiles();
+  if (const qsizetype i = filtres.indexOf(dialogue.selectedNameFilter()); i >= 0)
+    indexChoisi = static_cast<int>(i) + 1;
   return choisis.isEmpty() ? std::string() : S(choisis.front());
 }
 
@@ -137,6 +146,23 @@ bool Plateforme::ChoixImprimante(QPrinter& imprimante, int& copies) {
   if (Executer(dialogue) != QDialog::Accepted) return false;
   copies = imprimante.copyCount();
   return true;
+}
+
+bool Plateforme::ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection) {
+  QPrintDialog dialogue(&imprimante, parent_);
+  dialogue.setOption(QAbstractPrintDialog::PrintToFile, false);
+  dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection);
+  imprimante.setPrintRange(selection ? QPrinter::Selection : QPrinter::AllPages);
+  if (Executer(dialogue) != QDialog::Accepted) return false;
+  copies = imprimante.copyCount();
+  selection = selection && imprimante.printRange() == QPrinter::Selection;
+  return true;
+}
+
+void Plateforme::ConfigureImprimante(QPrinter& imprimante) {
+  QPageSetupDialog dialogue(&imprimante, parent_);
+  Executer(dialogue);
 }
 
 QPrinter& Plateforme::Imprimante() {

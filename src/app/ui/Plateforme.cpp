@@ -31,7 +31,8 @@ QString FiltreQt(const std::string& filtre) {
     QString description = parties[i].trimmed();
     QStringList motifs;
     for (const QString& m : parties[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-      const QString motif = m.trimmed();
+      // "*.*" meant every file, with or without an extension.
+      const QString motif = m.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : m.trimmed();
       motifs << motif;
       if (motif.toLower() != motif) motifs << motif.toLower();
       if (motif.toUpper() != motif) motifs << motif.toUpper();
@@ -150,7 +151,7 @@ bool Plateforme::ChoixImprimante(QPrinter& imprimante, int& copies) {
 
 bool Plateforme::ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection) {
   QPrintDialog dialogue(&imprimante, parent_);
-  dialogue.setOption(QAbstractPrintDialog::PrintToFile, false);
+  // Printing into a PDF file stays offered: on a desktop without a printer it is the only one.
   dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection);
   imprimante.setPrintRange(selection ? QPrinter::Selection : QPrinter::AllPages);

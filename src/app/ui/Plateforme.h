@@ -62,8 +62,8 @@ class Plateforme : public Hote {
   // (printer, orientation, duplex) holds for the next print.
   QPrinter& Imprimante();
 
-  // The printer dialog of a text, without the print-to-file box: with `selection` set it opens on
-  // the range "selection" and tells on return whether that range was kept.
+  // The printer dialog of a text: with `selection` set it opens on the range "selection" and tells
+  // on return whether that range was kept.
   virtual bool ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection);
   // The printer set-up form.
   virtual void ConfigureImprimante(QPrinter& imprimante);

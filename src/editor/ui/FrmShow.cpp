@@ -29,9 +29,6 @@
 namespace quelor {
 namespace {
 
-// 15 twips to the pixel.
-int Px(int twips) { return (twips + 7) / 15; }
-
 constexpr double kTaillePolice = 9.75;
 
 // The character maps the desktops ship, in order of preference.
@@ -69,7 +66,7 @@ FrmShow::FrmShow(Contexte& ctx)
   label1->setObjectName(QStringLiteral("Label1"));
   lbFileLen_ = new QLabel(QStringLiteral("0 octets"), frame1);
   lbFileLen_->setObjectName(QStringLiteral("LbFileLen"));
-  lbFileLen_->setMinimumWidth(Px(2000));
+  lbFileLen_->setMinimumWidth(133);
   auto* info = new QHBoxLayout(frame1);
   info->addWidget(label1);
   info->addWidget(lbFileLen_);
@@ -113,7 +110,7 @@ FrmShow::FrmShow(Contexte& ctx)
   connect(texte1_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { menus_.value(QStringLiteral("Mnu_Edit"))->exec(texte1_->viewport()->mapToGlobal(p)); });
 
-  resize(Px(8910), Px(5685));
+  resize(594, 379);  // 8910 x 5685 twips
   CentreFeuille(*this);
   Charge();
 }
@@ -333,7 +330,6 @@ bool FrmShow::SauveSous() {
   const std::string choisi = plateforme.ChoixFichierType(dialogue, type);
   const TypeEnregistrement* t = TypeEnregistre(type);
   if (choisi.empty() || !t) return false;
-  typeEnreg_ = type;
   oldTypeEnreg_ = type;
   const std::string chemin = NomEnregistrement(choisi, type);
   // The dialog asked about the name chosen; a file under the name written is asked about here.

@@ -106,8 +106,7 @@ class FrmShow : public QDialog {
   // The one-level undo copy.
   QString texteAnnuler_;
   QString nomFichier_;
-  int typeEnreg_ = 0;
-  int oldTypeEnreg_ = 0;
+  int oldTypeEnreg_ = 0;  // the type the save dialog opens on: the last one chosen
 };
 
 }  // namespace quelor

@@ -57,7 +57,11 @@ qsizetype ZoneEditeur::Octets() const {
   return d->characterCount() - 1 + d->blockCount() - 1;
 }
 
-void ZoneEditeur::Insere(const QString& texte) { textCursor().insertText(TexteEditeur(texte)); }
+void ZoneEditeur::Insere(const QString& texte) {
+  QTextCursor c = textCursor();
+  c.insertText(TexteEditeur(texte));
+  setTextCursor(c);
+}
 
 std::u16string ZoneEditeur::Texte() const {
   const QString t = TexteBrut();

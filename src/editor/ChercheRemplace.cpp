@@ -9,7 +9,11 @@ namespace quelor {
 namespace {
 
 // A number inside a message: a blank (the sign's place) and the digits.
-std::string Nombre(std::size_t n) { return " " + std::to_string(n); }
+std::string Nombre(std::size_t n) {
+  std::string r(1, ' ');
+  r += std::to_string(n);
+  return r;
+}
 
 std::u16string VersU16(std::string_view utf8) {
   std::u16string r;

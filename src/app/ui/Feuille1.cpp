@@ -26,6 +26,7 @@
 #include "editor/ui/CommandesEditeur.h"
 #include "machine/ui/CommandesMachine.h"
 #include "project/ui/CommandesProjet.h"
+#include "utilities/ui/CommandesUtilitaires.h"
 
 namespace quelor {
 namespace {
@@ -129,6 +130,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesCycles(*this);
   EnregistreCommandesContour(*this);
   EnregistreCommandesEditeur(*this);
+  EnregistreCommandesUtilitaires(*this);
 }
 
 Feuille1::~Feuille1() {

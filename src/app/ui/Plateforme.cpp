@@ -1,15 +1,16 @@
 #include "app/ui/Plateforme.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QUrl>
 
 namespace quelor {
 
@@ -139,6 +140,14 @@ bool Plateforme::DemarrerProgramme(const QString& programme, const QStringList& 
   return QProcess::startDetached(programme, arguments, dossierTravail);
 }
 
+bool Plateforme::OuvrirDocument(const QString& chemin) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+bool Plateforme::OuvrirAdresse(const QString& adresse) {
+  return QDesktopServices::openUrl(QUrl(adresse, QUrl::StrictMode));
+}
+
 void Plateforme::Quitter() { QCoreApplication::quit(); }
 
 bool Plateforme::ChoixImprimante(QPrinter& imprimante, int& copies) {
@@ -159,11 +168,6 @@ bool Plateforme::ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& s
   copies = imprimante.copyCount();
   selection = selection && imprimante.printRange() == QPrinter::Selection;
   return true;
-}
-
-void Plateforme::ConfigureImprimante(QPrinter& imprimante) {
-  QPageSetupDialog dialogue(&imprimante, parent_);
-  Executer(dialogue);
 }
 
 QPrinter& Plateforme::Imprimante() {

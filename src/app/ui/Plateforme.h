@@ -37,6 +37,12 @@ class Plateforme : public Hote {
   virtual bool DemarrerProgramme(const QString& programme, const QStringList& arguments,
                                  const QString& dossierTravail = QString());
 
+  // Opens a file or folder with the desktop's default application, not waited for; false when
+  // nothing could open it.
+  virtual bool OuvrirDocument(const QString& chemin);
+  // Opens a web or mail address with the desktop's application for it; false when none opened it.
+  virtual bool OuvrirAdresse(const QString& adresse);
+
   // Ends the program (the quit command).
   virtual void Quitter();
 
@@ -65,8 +71,6 @@ class Plateforme : public Hote {
   // The printer dialog of a text: with `selection` set it opens on the range "selection" and tells
   // on return whether that range was kept.
   virtual bool ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection);
-  // The printer set-up form.
-  virtual void ConfigureImprimante(QPrinter& imprimante);
 
  private:
   std::unique_ptr<QPrinter> imprimante_;

@@ -355,7 +355,12 @@ void FrmShow::Imprimer() {
   ImprimeTexte(imprimante, selection ? texte1_->TexteSelectionne() : texte1_->TexteBrut(), texte1_->font(), copies);
 }
 
-void FrmShow::ConfigurerImprimante() { ctx_.plateforme.ConfigureImprimante(ctx_.plateforme.Imprimante()); }
+// The printer dialog serves as the set-up form, as elsewhere in the program: the printer chosen and
+// its settings stay for the next print.
+void FrmShow::ConfigurerImprimante() {
+  int copies = 1;
+  ctx_.plateforme.ChoixImprimante(ctx_.plateforme.Imprimante(), copies);
+}
 
 void FrmShow::Portrait() {
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -531,8 +531,9 @@ TEST_F(Editeur, ImpressionDansUnFichierPDF) {
   EXPECT_FALSE(f->Texte1()->textCursor().hasSelection());
   EXPECT_EQ(plateforme.Imprimante().copyCount(), 1);
 
+  const int choix = plateforme.choixImprimante;
   Clique(*f, "Mnu_ConfigIMP");
-  EXPECT_EQ(plateforme.configurationsImprimante, 1);
+  EXPECT_EQ(plateforme.choixImprimante, choix + 1);
   EXPECT_TRUE(plateforme.hote.messages.empty());
 }
 

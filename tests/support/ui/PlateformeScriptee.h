@@ -56,6 +56,18 @@ class PlateformeScriptee : public Plateforme {
     demarrages.push_back({programme, arguments, dossierTravail});
     return demarrageReussi;
   }
+  // Files and addresses opened with the desktop, in order; `ouvertureReussie` answers.
+  std::vector<QString> documentsOuverts;
+  std::vector<QString> adressesOuvertes;
+  bool ouvertureReussie = true;
+  bool OuvrirDocument(const QString& chemin) override {
+    documentsOuverts.push_back(chemin);
+    return ouvertureReussie;
+  }
+  bool OuvrirAdresse(const QString& adresse) override {
+    adressesOuvertes.push_back(adresse);
+    return ouvertureReussie;
+  }
   void Quitter() override { ++quitte; }
 
   // The printer dialog: with `fichierImpression` set, the chosen printer writes a PDF file of that
@@ -67,8 +79,6 @@ class PlateformeScriptee : public Plateforme {
   // The range a text print's dialog comes back with: true keeps "selection" when it opened on it.
   bool selectionImpression = true;
   bool ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection) override;
-  int configurationsImprimante = 0;  // how many times the set-up form was shown
-  void ConfigureImprimante(QPrinter&) override { ++configurationsImprimante; }
 };
 
 }  // namespace quelor::test

@@ -230,7 +230,7 @@ TEST_F(GenerationUi, GEFanuc20TAEtMatraDepuisLeDialogue) {
     EXPECT_EQ(relu.TypeCN, c.typeCN);
     EXPECT_EQ(relu.ProgGenere, 1);
     if (c.typeCN == 9) {
-      // The paraxial roughing goes into its profile file, announced once it is on disk.
+      // The paraxial roughing goes into its profile file, with its box.
       EXPECT_EQ(test::Lit(Dossier() + "Profil1.ISO").rfind("%\r\nN10 M96 P1\r\n", 0), 0u);
       EXPECT_EQ(plateforme.hote.Textes().back(),
                 "Fichier Profil du cycle N° 1 enregistré dans le fichier : Profil1.ISO");

@@ -1,6 +1,6 @@
 #pragma once
-// The projects of the GE FANUC 20TA and MATRA MANURHIN tests: their machines, the cases their
-// Parts work through, and a project with every cycle type for each dialect.
+// The projects of the GE FANUC 20TA and MATRA MANURHIN tests: their machines, the worked cases of
+// their rules, and a project with every cycle type for each dialect.
 #include <string>
 
 #include "generation/Controleurs.h"

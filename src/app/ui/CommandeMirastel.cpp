@@ -19,6 +19,8 @@ void DemarreMirastel(Contexte& ctx) {
   ctx.plateforme.Message("Utilitaire de Calcul de Coupe non trouvé !", "Erreur", Icone::Exclamation);
 }
 
-void EnregistreCommandeMirastel(Feuille1& feuille) { DefinitActionPrincipale(feuille, "Mnu_Mirastel", DemarreMirastel); }
+void EnregistreCommandeMirastel(Feuille1& feuille) {
+  DefinitActionPrincipale(feuille, "Mnu_Mirastel", DemarreMirastel);
+}
 
 }  // namespace quelor

@@ -55,8 +55,8 @@ ChampSaisie::ChampSaisie(const QString& caracteres, int longueur, QWidget* paren
 std::string SeparateurSysteme() { return QLocale().decimalPoint().toStdString(); }
 
 CadreCalcul::CadreCalcul(const DescriptionCadre& d, Systeme& systeme, QWidget* parent)
-    : QGroupBox(d.titre, parent), systeme_(systeme), calcul_(d.calcul) {
-  setObjectName(d.nom);
+    : QGroupBox(QString::fromUtf8(d.titre), parent), systeme_(systeme), calcul_(d.calcul) {
+  setObjectName(QString::fromUtf8(d.nom));
   QFont titre = font();
   titre.setPointSizeF(9.75);
   titre.setBold(true);
@@ -74,21 +74,22 @@ CadreCalcul::CadreCalcul(const DescriptionCadre& d, Systeme& systeme, QWidget* p
   grille->setColumnStretch(1, 1);
   for (int i = 0; i < lignes; ++i) {
     const Entree& e = d.entrees[static_cast<std::size_t>(i)];
-    auto* libelle = new QLabel(e.libelle, this);
+    const QString texte = QString::fromUtf8(e.libelle);
+    auto* libelle = new QLabel(texte, this);
     ordinaire(libelle);
     libelle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Only the long labels wrap; the others keep one line however narrow the page.
-    if (mesure.horizontalAdvance(e.libelle) > kLibelleLong) {
+    if (mesure.horizontalAdvance(texte) > kLibelleLong) {
       libelle->setWordWrap(true);
       libelle->setMinimumWidth(kLibelleLong);
     }
     auto* champ = new ChampSaisie(e.caracteres, e.longueur, this);
     ordinaire(champ);
-    champ->setObjectName(e.nom);
+    champ->setObjectName(QString::fromUtf8(e.nom));
     champ->setFixedWidth(mesure.horizontalAdvance(QLatin1Char('0')) * 8 + 12);
     libelle->setBuddy(champ);
     champs_.append(champ);
-    auto* unite = new QLabel(e.unite, this);
+    auto* unite = new QLabel(QString::fromUtf8(e.unite), this);
     ordinaire(unite);
     grille->addWidget(libelle, i, 1);
     grille->addWidget(champ, i, 2);
@@ -96,10 +97,10 @@ CadreCalcul::CadreCalcul(const DescriptionCadre& d, Systeme& systeme, QWidget* p
   }
 
   calculer_ = new QPushButton(QStringLiteral("Calculer"), this);
-  calculer_->setObjectName(d.nomCalculer);
+  calculer_->setObjectName(QString::fromUtf8(d.nomCalculer));
   ordinaire(calculer_);
   resultat_ = new QLabel(this);
-  resultat_->setObjectName(d.nomResultat);
+  resultat_->setObjectName(QString::fromUtf8(d.nomResultat));
   ordinaire(resultat_);
   resultat_->setFrameStyle(QFrame::Box | QFrame::Plain);
   resultat_->setLineWidth(1);
@@ -111,7 +112,7 @@ CadreCalcul::CadreCalcul(const DescriptionCadre& d, Systeme& systeme, QWidget* p
   resultat_->setMinimumWidth(mesure.horizontalAdvance(QStringLiteral("0000000000")) + 8);
   resultat_->setFixedHeight(champs_.front()->sizeHint().height());
   copie_ = new QPushButton(QStringLiteral("..."), this);
-  copie_->setObjectName(d.nomCopie);
+  copie_->setObjectName(QString::fromUtf8(d.nomCopie));
   ordinaire(copie_);
   copie_->setToolTip(QStringLiteral("Copier le résultat dans le presse papier"));
   copie_->setFixedWidth(mesure.horizontalAdvance(QStringLiteral("...")) + 16);

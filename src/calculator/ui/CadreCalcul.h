@@ -24,10 +24,11 @@ class ChampSaisie : public QLineEdit {
   ChampSaisie(const QString& caracteres, int longueur, QWidget* parent = nullptr);
 };
 
+// Texts in UTF-8.
 struct Entree {
-  QString nom;         // the box's name
-  QString libelle;     // its label, right-aligned before it
-  QString unite;       // after it
+  const char* nom;     // the box's name
+  const char* libelle; // its label, right-aligned before it
+  const char* unite;   // after it
   int longueur;        // maximum length
   QString caracteres;  // keys accepted
 };
@@ -36,13 +37,13 @@ struct Entree {
 using Calcul = std::function<std::optional<QString>(const QStringList& textes)>;
 
 struct DescriptionCadre {
-  QString nom;
-  QString titre;
+  const char* nom;
+  const char* titre;
   Formule formule;
   std::vector<Entree> entrees;
-  QString nomCalculer;
-  QString nomResultat;
-  QString nomCopie;
+  const char* nomCalculer;
+  const char* nomResultat;
+  const char* nomCopie;
   Calcul calcul;
 };
 

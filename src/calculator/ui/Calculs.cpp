@@ -26,87 +26,82 @@ std::optional<QString> FormeSysteme(const std::optional<float>& v) {
 }  // namespace
 
 DescriptionCadre CadreVitesseCoupe() {
-  return {QStringLiteral("Frame1"),
-          QStringLiteral("Calcul de la vitesse de coupe : Vc en m/mn"),
+  return {"Frame1",
+          "Calcul de la vitesse de coupe : Vc en m/mn",
           FormuleVitesseCoupe(),
-          {{QStringLiteral("Text1"), QStringLiteral("Diamètre de la pièce en mm :"), QStringLiteral("mm"), 6, kDecimal},
-           {QStringLiteral("Text2"), QStringLiteral("Fréquence de rotation en Tr/mn :"), QStringLiteral("Tr/mn"), 5,
-            kChiffres}},
-          QStringLiteral("Calcul1"),
-          QStringLiteral("Res1"),
-          QStringLiteral("Command4"),
+          {{"Text1", "Diamètre de la pièce en mm :", "mm", 6, kDecimal},
+           {"Text2", "Fréquence de rotation en Tr/mn :", "Tr/mn", 5, kChiffres}},
+          "Calcul1",
+          "Res1",
+          "Command4",
           [](const QStringList& t) { return Entier(VitesseCoupe(T(t[0]), T(t[1]))); }};
 }
 
 DescriptionCadre CadreFrequenceRotation() {
-  return {QStringLiteral("Frame2"),
-          QStringLiteral("Calcul de la fréquence de rotation : n en Tr/mn"),
+  return {"Frame2",
+          "Calcul de la fréquence de rotation : n en Tr/mn",
           FormuleFrequenceRotation(),
-          {{QStringLiteral("Text3"), QStringLiteral("Vitesse de coupe en m/mn :"), QStringLiteral("m/mn"), 5, kChiffres},
-           {QStringLiteral("Text4"), QStringLiteral("Diamètre de la pièce en mm :"), QStringLiteral("mm"), 6, kDecimal}},
-          QStringLiteral("Calcul2"),
-          QStringLiteral("Res2"),
-          QStringLiteral("Command5"),
+          {{"Text3", "Vitesse de coupe en m/mn :", "m/mn", 5, kChiffres},
+           {"Text4", "Diamètre de la pièce en mm :", "mm", 6, kDecimal}},
+          "Calcul2",
+          "Res2",
+          "Command5",
           [](const QStringList& t) { return Entier(FrequenceRotation(T(t[0]), T(t[1]))); }};
 }
 
 DescriptionCadre CadreVolumeCopeaux() {
-  return {QStringLiteral("Frame3"),
-          QStringLiteral("Calcul du volume de copeaux : Q en cm3/mn"),
+  return {"Frame3",
+          "Calcul du volume de copeaux : Q en cm3/mn",
           FormuleVolumeCopeaux(),
-          {{QStringLiteral("Text5"), QStringLiteral("Vitesse de coupe en m/mn :"), QStringLiteral("m/mn"), 5, kChiffres},
-           {QStringLiteral("Text6"), QStringLiteral("Profondeur de coupe en mm :"), QStringLiteral("mm"), 5, kDecimal},
-           {QStringLiteral("Text7"), QStringLiteral("Avance par tour en mm/Tr :"), QStringLiteral("mm/Tr"), 5, kDecimal}},
-          QStringLiteral("Calcul3"),
-          QStringLiteral("Res3"),
-          QStringLiteral("Command6"),
+          {{"Text5", "Vitesse de coupe en m/mn :", "m/mn", 5, kChiffres},
+           {"Text6", "Profondeur de coupe en mm :", "mm", 5, kDecimal},
+           {"Text7", "Avance par tour en mm/Tr :", "mm/Tr", 5, kDecimal}},
+          "Calcul3",
+          "Res3",
+          "Command6",
           [](const QStringList& t) { return FormeSysteme(VolumeCopeaux(T(t[0]), T(t[1]), T(t[2]))); }};
 }
 
 DescriptionCadre CadrePuissance() {
-  return {QStringLiteral("Frame1"),
-          QStringLiteral("Calcul de la puissance absorbée : Pc en Kw"),
+  return {"Frame1",
+          "Calcul de la puissance absorbée : Pc en Kw",
           FormulePuissance(),
-          {{QStringLiteral("Text1"), QStringLiteral("Vitesse de coupe (m/mn) :"), QStringLiteral("m/mn"), 5, kChiffres},
-           {QStringLiteral("Text2"), QStringLiteral("Profondeur de coupe (mm) :"), QStringLiteral("mm"), 5, kDecimal},
-           {QStringLiteral("Text3"), QStringLiteral("Avance par tour (mm/tr) :"), QStringLiteral("mm/tr"), 5, kDecimal},
-           {QStringLiteral("Text4"),
-            QStringLiteral("Force de coupe spécifique pour une épaisseur de copeau de 0.4 mm (N/mm2) :"),
-            QStringLiteral("N/mm2"), 5, kChiffres},
-           {QStringLiteral("Text5"), QStringLiteral("Angle d'attaque  Kr (degré) :"), QStringLiteral("°"), 3, kChiffres}},
-          QStringLiteral("Calc1"),
-          QStringLiteral("Res1"),
-          QStringLiteral("Command3"),
+          {{"Text1", "Vitesse de coupe (m/mn) :", "m/mn", 5, kChiffres},
+           {"Text2", "Profondeur de coupe (mm) :", "mm", 5, kDecimal},
+           {"Text3", "Avance par tour (mm/tr) :", "mm/tr", 5, kDecimal},
+           {"Text4", "Force de coupe spécifique pour une épaisseur de copeau de 0.4 mm (N/mm2) :", "N/mm2", 5,
+            kChiffres},
+           {"Text5", "Angle d'attaque  Kr (degré) :", "°", 3, kChiffres}},
+          "Calc1",
+          "Res1",
+          "Command3",
           [](const QStringList& t) {
             return Point(PuissanceAbsorbee(T(t[0]), T(t[1]), T(t[2]), T(t[3]), T(t[4])));
           }};
 }
 
 DescriptionCadre CadreTempsCoupe() {
-  return {QStringLiteral("Frame2"),
-          QStringLiteral("Calcul du temps réel de coupe : Tc en mn"),
+  return {"Frame2",
+          "Calcul du temps réel de coupe : Tc en mn",
           FormuleTempsCoupe(),
-          {{QStringLiteral("Text6"), QStringLiteral("Longueur de coupe (mm) :"), QStringLiteral("mm"), 6, kDecimal},
-           {QStringLiteral("Text7"), QStringLiteral("Avance par tour (mm/tr) :"), QStringLiteral("mm/tr"), 5, kDecimal},
-           {QStringLiteral("Text8"), QStringLiteral("Fréquence de rotation  (tr/min) :"), QStringLiteral("tr/min"), 5,
-            kChiffres}},
-          QStringLiteral("Calc2"),
-          QStringLiteral("Res2"),
-          QStringLiteral("Command4"),
+          {{"Text6", "Longueur de coupe (mm) :", "mm", 6, kDecimal},
+           {"Text7", "Avance par tour (mm/tr) :", "mm/tr", 5, kDecimal},
+           {"Text8", "Fréquence de rotation  (tr/min) :", "tr/min", 5, kChiffres}},
+          "Calc2",
+          "Res2",
+          "Command4",
           [](const QStringList& t) { return Point(TempsCoupe(T(t[0]), T(t[1]), T(t[2]))); }};
 }
 
 DescriptionCadre CadreRugosite() {
-  return {QStringLiteral("Frame3"),
-          QStringLiteral("Profondeur de profil d'état de surface : Rmax en (µm) "),
+  return {"Frame3",
+          "Profondeur de profil d'état de surface : Rmax en (µm) ",
           FormuleRugosite(),
-          {{QStringLiteral("Text9"), QStringLiteral("Rayon de bec de la plaquette (mm) :"), QStringLiteral("mm"), 5,
-            kDecimal},
-           {QStringLiteral("Text10"), QStringLiteral("Avance par tour (mm/tr) :"), QStringLiteral("mm/tr"), 5,
-            kDecimal}},
-          QStringLiteral("Calc3"),
-          QStringLiteral("Res3"),
-          QStringLiteral("Command5"),
+          {{"Text9", "Rayon de bec de la plaquette (mm) :", "mm", 5, kDecimal},
+           {"Text10", "Avance par tour (mm/tr) :", "mm/tr", 5, kDecimal}},
+          "Calc3",
+          "Res3",
+          "Command5",
           [](const QStringList& t) { return FormeSysteme(Rugosite(T(t[0]), T(t[1]))); }};
 }
 

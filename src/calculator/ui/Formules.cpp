@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 namespace mirastel {
@@ -118,8 +117,10 @@ class Mise {
         const double g = x + crochet / 2;
         const double d = x + crochet * 1.5 + barre;
         const double bec = crochet / 2;
-        p_->drawPolyline(QPolygonF({QPointF(g + bec, sommet), QPointF(g, sommet), QPointF(g, pied), QPointF(g + bec, pied)}));
-        p_->drawPolyline(QPolygonF({QPointF(d - bec, sommet), QPointF(d, sommet), QPointF(d, pied), QPointF(d - bec, pied)}));
+        p_->drawPolyline(
+            QPolygonF({QPointF(g + bec, sommet), QPointF(g, sommet), QPointF(g, pied), QPointF(g + bec, pied)}));
+        p_->drawPolyline(
+            QPolygonF({QPointF(d - bec, sommet), QPointF(d, sommet), QPointF(d, pied), QPointF(d - bec, pied)}));
       }
     }
     double largeur = barre + 2 * crochet;
@@ -153,10 +154,6 @@ QSizeF Mesure(const Formule& formule, double* haut = nullptr) {
   if (haut) *haut = mise.haut;
   return {largeur, mise.haut + mise.bas};
 }
-
-}  // namespace
-
-namespace {
 
 Terme Texte(const QString& texte) { return {texte, {}, false, {}}; }
 Terme Fraction(const QString& haut, const QString& bas) { return {haut, bas, false, {}}; }

@@ -51,12 +51,12 @@ struct Cas5 {
 
 const auto kNom = [](const auto& info) { return std::string(info.param.nom); };
 
-class Vitesse : public ::testing::TestWithParam<Cas2> {};
-TEST_P(Vitesse, DepuisDiametreEtRotation) {
+class MirastelVitesse : public ::testing::TestWithParam<Cas2> {};
+TEST_P(MirastelVitesse, DepuisDiametreEtRotation) {
   EXPECT_EQ(Entier(VitesseCoupe(GetParam().a, GetParam().b)), GetParam().attendu);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Cas, Vitesse,
+    Cas, MirastelVitesse,
     ::testing::Values(Cas2{"d50_n1000", "50", "1000", "157"},
                       // 27 x 3.1416 x 2517 / 1000 stores as 213.5 exactly: ties go to the even neighbour.
                       Cas2{"moitie_vers_pair_haut", "27", "2517", "214"},
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas2{"texte_au_dela_du_nombre", "50.0.7", "1000", "157"}),
     kNom);
 
-class Rotation : public ::testing::TestWithParam<Cas2> {};
-TEST_P(Rotation, DepuisVitesseEtDiametre) {
+class MirastelRotation : public ::testing::TestWithParam<Cas2> {};
+TEST_P(MirastelRotation, DepuisVitesseEtDiametre) {
   EXPECT_EQ(Entier(FrequenceRotation(GetParam().a, GetParam().b)), GetParam().attendu);
 }
-INSTANTIATE_TEST_SUITE_P(Cas, Rotation,
+INSTANTIATE_TEST_SUITE_P(Cas, MirastelRotation,
                          ::testing::Values(Cas2{"vc200_d40", "200", "40", "1592"},
                                            Cas2{"moitie_vers_pair_bas", "241", "425", "180"},
                                            Cas2{"moitie_vers_pair_haut", "241", "475", "162"},
@@ -83,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(Cas, Rotation,
                                            Cas2{"hors_entier", "186", "1", kErreur}),
                          kNom);
 
-class Volume : public ::testing::TestWithParam<Cas3> {};
-TEST_P(Volume, Copeaux) {
+class MirastelVolume : public ::testing::TestWithParam<Cas3> {};
+TEST_P(MirastelVolume, Copeaux) {
   const Cas3& k = GetParam();
   EXPECT_EQ(Virgule(VolumeCopeaux(k.a, k.b, k.c)), k.attendu);
 }
-INSTANTIATE_TEST_SUITE_P(Cas, Volume,
+INSTANTIATE_TEST_SUITE_P(Cas, MirastelVolume,
                          ::testing::Values(Cas3{"vc150_ap2_f02", "150", "2", "0.2", "60"},
                                            Cas3{"fraction", "1", ".1", "0.05", "0,005"},
                                            Cas3{"vides", "", "", "", "0"},
@@ -96,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Cas, Volume,
                                            Cas3{"petit", "1", ".001", ".001", "1E-06"}),
                          kNom);
 
-class Puissance : public ::testing::TestWithParam<Cas5> {};
-TEST_P(Puissance, Absorbee) {
+class MirastelPuissance : public ::testing::TestWithParam<Cas5> {};
+TEST_P(MirastelPuissance, Absorbee) {
   const Cas5& k = GetParam();
   EXPECT_EQ(Point(PuissanceAbsorbee(k.vc, k.ap, k.f, k.kc, k.kr)), k.attendu);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Cas, Puissance,
+    Cas, MirastelPuissance,
     ::testing::Values(
         // Kr in degrees: sin 90 = 1. Taken in radians it would give 3.37.
         Cas5{"kr90", "200", "2", "0.2", "2000", "90", "3.26"},
@@ -119,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cas5{"centieme", "10", "0.5", "0.1", "1000", "45", ".01"}),
     kNom);
 
-class Temps : public ::testing::TestWithParam<Cas3> {};
-TEST_P(Temps, Coupe) {
+class MirastelTemps : public ::testing::TestWithParam<Cas3> {};
+TEST_P(MirastelTemps, Coupe) {
   const Cas3& k = GetParam();
   EXPECT_EQ(Point(TempsCoupe(k.a, k.b, k.c)), k.attendu);
 }
-INSTANTIATE_TEST_SUITE_P(Cas, Temps,
+INSTANTIATE_TEST_SUITE_P(Cas, MirastelTemps,
                          ::testing::Values(Cas3{"l100_f02_n1000", "100", "0.2", "1000", ".5"},
                                            Cas3{"centiemes", "100", "0.3", "1000", ".33"},
                                            Cas3{"longueur_nulle", "0", "0.2", "1000", "0"},
@@ -135,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Cas, Temps,
                                            Cas3{"borne_refusee", "32768", "1", "100", kErreur}),
                          kNom);
 
-class Etat : public ::testing::TestWithParam<Cas2> {};
-TEST_P(Etat, Surface) {
+class MirastelEtat : public ::testing::TestWithParam<Cas2> {};
+TEST_P(MirastelEtat, Surface) {
   EXPECT_EQ(Virgule(Rugosite(GetParam().a, GetParam().b)), GetParam().attendu);
 }
-INSTANTIATE_TEST_SUITE_P(Cas, Etat,
+INSTANTIATE_TEST_SUITE_P(Cas, MirastelEtat,
                          ::testing::Values(Cas2{"f02_r08", "0.8", "0.2", "6,25"},
                                            Cas2{"sans_arrondi", "0.4", "0.15", "7,03125"},
                                            Cas2{"rayon_nul", "0", "0.2", kErreur},
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Etat,
                                            Cas2{"avance_nulle", "0.8", "", "0"}),
                          kNom);
 
-TEST(Saisie, NombreEnTete) {
+TEST(MirastelSaisie, NombreEnTete) {
   EXPECT_EQ(ValeurSaisie(""), 0.0f);
   EXPECT_EQ(ValeurSaisie("."), 0.0f);
   EXPECT_EQ(ValeurSaisie("  12.5"), 12.5f);
@@ -160,7 +160,7 @@ TEST(Saisie, NombreEnTete) {
   EXPECT_EQ(ValeurSaisie("1E50"), std::nullopt);
 }
 
-TEST(Texte, FormesDesResultats) {
+TEST(MirastelTexte, FormesDesResultats) {
   EXPECT_EQ(TextePoint(0.5f), ".5");
   EXPECT_EQ(TextePoint(327.67f), "327.67");
   EXPECT_EQ(TextePoint(2.0f), "2");

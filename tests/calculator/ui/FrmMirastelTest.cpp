@@ -289,7 +289,7 @@ TEST_F(Mirastel, FormulesDessinees) {
   }
 }
 
-TEST(Traductions, BoutonsDeQtEnFrancais) {
+TEST(MirastelTraductions, BoutonsDeQtEnFrancais) {
   ASSERT_TRUE(InstalleTraductionsQt());
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
 }

@@ -1,9 +1,11 @@
 #include "calculator/CalculsMirastel.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "app/Nombres.h"
+#include "generation/TexteNombre.h"
 
 namespace mirastel {
 namespace {
@@ -31,68 +33,37 @@ std::optional<X> Divise(X a, X b) {
   return a / b;
 }
 
-// To the nearest integer, ties to even, within the 16-bit integers.
-std::optional<std::int16_t> Entier16(std::optional<X> v) {
-  if (!v || !std::isfinite(*v)) return std::nullopt;
-  X e = std::floor(*v);
-  const X reste = *v - e;
-  if (reste > 0.5L || (reste == 0.5L && std::fmod(e, 2.0L) != 0)) e += 1;
-  if (e < std::numeric_limits<std::int16_t>::min() || e > std::numeric_limits<std::int16_t>::max())
-    return std::nullopt;
-  return static_cast<std::int16_t>(e);
-}
-
-// A stored single to the hundredth: its hundredfold as a 16-bit integer, over 100.
+// A stored single to the hundredth: its hundredfold as a 16-bit integer, over 100. The hundredfold
+// of a single is exact in a double.
 std::optional<float> Centieme(std::optional<float> v) {
   if (!v) return std::nullopt;
-  const auto cent = Entier16(static_cast<X>(*v) * 100);
+  const auto cent = quelor::VersEntier16(static_cast<double>(*v) * 100);
   if (!cent) return std::nullopt;
   return Simple(static_cast<X>(*cent) / 100);
 }
 
-std::string Chiffres(float v) {
-  if (v == 0 || std::isnan(v)) return "0";
-  char tampon[64];
-  const auto r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(v), std::chars_format::general, 7);
-  std::string t(tampon, r.ptr);
-  for (char& c : t)
-    if (c == 'e') c = 'E';
-  return t;
+// A stored single to the 16-bit integer, ties to even.
+std::optional<std::int16_t> Entier16(std::optional<float> v) {
+  if (!v) return std::nullopt;
+  return quelor::VersEntier16(static_cast<double>(*v));
 }
 
 }  // namespace
 
-std::optional<float> ValeurSaisie(std::string_view texte) {
-  std::size_t i = 0;
-  while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t')) ++i;
-  bool negatif = false;
-  if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) negatif = texte[i++] == '-';
-  // from_chars would also read "inf" and "nan": only digits or a point begin a number here.
-  if (i >= texte.size() || !(texte[i] == '.' || (texte[i] >= '0' && texte[i] <= '9'))) return 0.0f;
-  double v = 0;
-  const auto r = std::from_chars(texte.data() + i, texte.data() + texte.size(), v, std::chars_format::general);
-  if (r.ec == std::errc::invalid_argument) return 0.0f;
-  if (r.ec == std::errc::result_out_of_range) return std::nullopt;
-  if (negatif) v = -v;
-  return Simple(v);
-}
+std::optional<float> ValeurSaisie(std::string_view texte) { return Simple(quelor::ValeurTexte(texte)); }
 
 std::optional<std::int16_t> VitesseCoupe(std::string_view d, std::string_view n) {
   const auto vd = ValeurSaisie(d);
   const auto vn = ValeurSaisie(n);
   if (!vd || !vn) return std::nullopt;
-  const auto x = Simple(X(*vd) * X(kPiFormules) * X(*vn) / 1000);
-  if (!x) return std::nullopt;
-  return Entier16(X(*x));
+  return Entier16(Simple(X(*vd) * X(kPiFormules) * X(*vn) / 1000));
 }
 
 std::optional<std::int16_t> FrequenceRotation(std::string_view vc, std::string_view d) {
   const auto vvc = ValeurSaisie(vc);
   const auto vd = ValeurSaisie(d);
   if (!vvc || !vd) return std::nullopt;
-  const auto y = Simple(Divise(X(*vvc) * 1000, X(*vd) * X(kPiFormules)));
-  if (!y) return std::nullopt;
-  return Entier16(X(*y));
+  return Entier16(Simple(Divise(X(*vvc) * 1000, X(*vd) * X(kPiFormules))));
 }
 
 std::optional<float> VolumeCopeaux(std::string_view vc, std::string_view ap, std::string_view f) {
@@ -140,17 +111,15 @@ std::optional<float> Rugosite(std::string_view r, std::string_view f) {
   return Simple(*quotient * 125);
 }
 
-std::string TextePoint(float v) {
-  std::string t = Chiffres(v);
-  if (t.rfind("0.", 0) == 0)
-    t.erase(0, 1);
-  else if (t.rfind("-0.", 0) == 0)
-    t.erase(1, 1);
-  return t;
-}
+std::string TextePoint(float v) { return quelor::TexteNombre(v); }
 
 std::string TexteSysteme(float v, std::string_view separateur) {
-  const std::string t = Chiffres(v);
+  std::string t = quelor::TexteNombre(v);
+  // The system's form keeps the zero before the point.
+  if (t.rfind('.', 0) == 0)
+    t.insert(0, 1, '0');
+  else if (t.rfind("-.", 0) == 0)
+    t.insert(1, 1, '0');
   std::string s;
   for (const char c : t) {
     if (c == '.')

@@ -166,8 +166,8 @@ void PostProcesseur::ArretGeneration() {
   Arret("Erreur dans la génération du programme !\rModifier le cycle incomplet");
 }
 
-void PostProcesseur::Arret(const std::string& texte) {
-  hote_.Message(texte, "Erreur", Icone::Question);
+void PostProcesseur::Arret(const std::string& texte, Icone icone) {
+  hote_.Message(texte, "Erreur", icone);
   throw ArretRun{};
 }
 

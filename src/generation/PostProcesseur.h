@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Hote.h"
 #include "generation/TexteNC.h"
 #include "machine/ConfigMachine.h"
 #include "project/CycleCourant.h"
@@ -22,7 +23,6 @@
 
 namespace quelor {
 
-class Hote;
 class PostProcesseur;
 
 // What one run reads: the project folder (ending with the separator), the project header
@@ -155,7 +155,8 @@ class PostProcesseur {
   void NbPointsContour();
   void ChoixGamme();
   [[noreturn]] void ArretGeneration();
-  [[noreturn]] void Arret(const std::string& texte);
+  // Ends the run with that box ("Erreur"); no file of the run is written.
+  [[noreturn]] void Arret(const std::string& texte, Icone icone = Icone::Question);
   void RefusCycle(const std::string& texte, bool bip);
   // A value the post-processor divides by or counts with: stops unless above zero.
   void ExigePositif(float v);

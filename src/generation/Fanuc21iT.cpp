@@ -13,7 +13,7 @@ class PostGEF21iT : public PostFanuc {
   using PostFanuc::PostFanuc;
 
  protected:
-  // No origin offset and no move to the tool-change point: the machine's own zero and turret.
+  // No origin-offset line and no move to the tool-change point: only the end of a cycle goes there.
   void EnteteProgramme() override {
     LignesIdentification();
     LignesInit();

@@ -10,6 +10,7 @@
 #include "project/CycleCourant.h"
 #include "project/PointContour.h"
 #include "project/Projet.h"
+#include "simulation/EtatSimulation.h"
 
 namespace quelor {
 
@@ -75,6 +76,9 @@ struct EtatPartage {
 
   // Machine configuration: the default code set chosen for a new configuration (1 to 5).
   std::int16_t JeuDefautFCT = 0;
+
+  // The simulation window and its runs (ModeSimu above: 1 fixed, 2 animated).
+  EtatSimulation simu;
 };
 
 }  // namespace quelor

@@ -103,6 +103,7 @@ std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
   QFileDialog dialogue(parent_, Q(d.titre), Q(d.dossierInitial), FiltreQt(d.filtre));
   dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (d.remplaceSansQuestion) dialogue.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filtres = dialogue.nameFilters();
   if (d.indexFiltre >= 1 && d.indexFiltre <= filtres.size())
     dialogue.selectNameFilter(filtres[d.indexFiltre - 1]);

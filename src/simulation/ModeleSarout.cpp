@@ -14,7 +14,6 @@
 #include "app/Procedures.h"
 #include "app/SurfaceImage.h"
 #include "generation/TexteNombre.h"
-#include "simulation/Simulations.h"
 
 namespace quelor {
 namespace {
@@ -143,7 +142,7 @@ void ModeleSarout::Debut() {
   }
   panneau.Label[16] = "Z  :";
   dessin_.Efface();
-  moteur.Lance(Execute(ctx, ProcedureSimulation(etat_.ModeSimu, s.TypeSimu)));
+  moteur.Lance(Execute(ctx, run ? run : ProcedureSimulation(etat_.ModeSimu, s.TypeSimu)));
 }
 
 void ModeleSarout::Pause() {

@@ -9,6 +9,7 @@
 #include "simulation/ContexteSimu.h"
 #include "simulation/Moteur.h"
 #include "simulation/PanneauSimu.h"
+#include "simulation/Simulations.h"
 
 namespace quelor {
 
@@ -31,6 +32,8 @@ class ModeleSarout {
   ContexteSimu ctx;
   // Closes the window (the failed start, "&Quitter").
   std::function<void()> fermer;
+  // The run "Début" starts; none: the one of the mode and kind (ProcedureSimulation).
+  ProcedureSimu run = nullptr;
 
   // The window's load; true when it is to be centred.
   bool Chargement();

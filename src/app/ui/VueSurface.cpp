@@ -77,6 +77,10 @@ void VueSurface::paintEvent(QPaintEvent*) {
 
 void VueSurface::mouseMoveEvent(QMouseEvent* evenement) { emit Survol(evenement->position()); }
 
+void VueSurface::mousePressEvent(QMouseEvent* evenement) {
+  if (evenement->button() == Qt::LeftButton) emit Clic();
+}
+
 void VueSurface::resizeEvent(QResizeEvent*) {
   if (width() != dessin_.Largeur() || height() != dessin_.Hauteur()) dessin_.Redimensionne(width(), height());
 }

@@ -44,10 +44,12 @@ class VueSurface : public QWidget {
 
  signals:
   void Survol(QPointF pixel);
+  void Clic();
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
   void mouseMoveEvent(QMouseEvent* evenement) override;
+  void mousePressEvent(QMouseEvent* evenement) override;
   void resizeEvent(QResizeEvent* evenement) override;
 
  private:

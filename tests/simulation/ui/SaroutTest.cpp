@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QSlider>
+#include <QTableWidget>
 #include <cstring>
 
 #include "app/SurfaceImage.h"
@@ -53,6 +54,17 @@ class Simulation : public test::CycleUi {
     // The header shows the current cycle as the window opens.
     etat.cycle = c;
   }
+  // The order grid: cycle 1 chosen, or nothing, then "&Valider".
+  void Ordonne(bool cycle1) {
+    Puis([cycle1](QDialog& d) {
+      EXPECT_EQ(d.objectName(), "frmord");
+      if (cycle1) {
+        d.findChild<QTableWidget*>(QStringLiteral("Grille1"))->setCurrentCell(0, 2);
+        Clique(d, "Commande4");
+      }
+      Clique(d, "Commande1");
+    });
+  }
 };
 
 TEST_F(Simulation, DuMenuALaFenetreDeSimulation) {
@@ -72,6 +84,7 @@ TEST_F(Simulation, DuMenuALaFenetreDeSimulation) {
     EXPECT_EQ(etat.simu.TypeSimu, 2);
     Clique(d, "Command1");
   });
+  Ordonne(true);
   Puis([&](QDialog& d) {
     ASSERT_EQ(d.objectName(), "Sarout");
     EXPECT_EQ(d.windowTitle(), "Simulation animée BRIDE.QLR");
@@ -114,7 +127,7 @@ TEST_F(Simulation, DuMenuALaFenetreDeSimulation) {
     EXPECT_FLOAT_EQ(etat.simu.ZMiniSimu, static_cast<float>(-40 * 1.3333));
   });
   f.Action(QStringLiteral("simu_ani"))->trigger();
-  EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmcxsim", "Sarout"}));
+  EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmcxsim", "frmord", "Sarout"}));
   EXPECT_TRUE(plateforme.hote.messages.empty());
   // The project was saved; closing the window aborts; the idle text is back.
   EXPECT_TRUE(Present("Bride.QLR"));
@@ -131,20 +144,32 @@ TEST_F(Simulation, AnnulerOuAucunCycleOrdonne) {
   EXPECT_EQ(etat.ModeSimu, 1);
   EXPECT_FALSE(Present("Bride.QLR"));
 
-  etat.projet.NbCyclesOrdre = 0;
+  // The order left empty: the project saved, no window.
   Puis([](QDialog& d) {
     EXPECT_EQ(Libelle(d, 1), "Simulation des trajectoires et contours");
     Clique(d, "Command1");
   });
+  Ordonne(false);
   f.Action(QStringLiteral("simu_cnt"))->trigger();
-  EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmcxsim", "frmcxsim"}));
+  EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmcxsim", "frmcxsim", "frmord"}));
+  EXPECT_TRUE(Present("Bride.QLR"));
+  EXPECT_EQ(etat.projet.NbCyclesOrdre, 0);
+  EXPECT_EQ(etat.Annulation, 0);
+
+  // The order cancelled: the project saved again, no window.
+  std::filesystem::remove(dossier / "Bride.QLR");
+  etat.projet.NbCyclesOrdre = 1;
+  Puis([](QDialog& d) { Clique(d, "Command1"); });
+  Puis([](QDialog& d) { Clique(d, "Commande2"); });
+  f.Action(QStringLiteral("simu_ani"))->trigger();
+  EXPECT_EQ(plateforme.dialoguesVus.size(), 5u);
   EXPECT_TRUE(Present("Bride.QLR"));
   EXPECT_EQ(etat.Annulation, 0);
 
   // Without a project the guard refuses.
   etat.projet.ProjetEnMemoire = 0;
   f.Action(QStringLiteral("simu_ani"))->trigger();
-  EXPECT_EQ(plateforme.dialoguesVus.size(), 2u);
+  EXPECT_EQ(plateforme.dialoguesVus.size(), 5u);
   EXPECT_EQ(Messages().back(), "Pas de projet en mémoire !\rOuvrir ou créer un projet");
 }
 

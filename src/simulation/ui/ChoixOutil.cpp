@@ -1,5 +1,6 @@
 #include "simulation/ui/ChoixOutil.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -147,7 +148,7 @@ FrmCxOut::FrmCxOut(Contexte& ctx)
   label5_->setObjectName(QStringLiteral("Label5"));
   label5_->setAlignment(Qt::AlignCenter);
   label5_->setFont(Police(QStringLiteral("MS Sans Serif"), 9.75, true));
-  label5_->setGeometry(T(240, 240, 3855, 255));
+  label5_->setGeometry(T(120, 240, 3975, 255));
   label6_ = new QLabel(cadre);
   label6_->setObjectName(QStringLiteral("Label6"));
   label6_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -217,6 +218,11 @@ void FrmCxOut::Applique(int kind) {
   if (!d) return;
   ctx_.etat.cycle.TypeOutil = static_cast<std::int16_t>(kind);
   label5_->setText(QString::fromUtf8(d->nom));
+  // The system's face is wider than the form's: the name keeps its size as long as it fits.
+  QFont police = Police(QStringLiteral("MS Sans Serif"), 9.75, true);
+  while (police.pointSizeF() > 6 && QFontMetrics(police).horizontalAdvance(label5_->text()) > label5_->width())
+    police.setPointSizeF(police.pointSizeF() - 0.25);
+  label5_->setFont(police);
   label6_->setText(QString::fromUtf8(EtiquetteDimension(kind)));
   const QString seconde = QString::fromUtf8(EtiquetteSeconde(kind));
   if (!seconde.isEmpty()) label7_->setText(seconde);

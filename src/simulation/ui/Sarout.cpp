@@ -53,7 +53,15 @@ Sarout::Sarout(Contexte& ctx, Horloge* horloge, QWidget* parent)
   modele_->fermer = [this] { close(); };
   minuteur_.setSingleShot(true);
   minuteur_.setTimerType(Qt::PreciseTimer);
-  connect(&minuteur_, &QTimer::timeout, this, [this] { Fais([this] { modele_->moteur.Tick(); }); });
+  connect(&minuteur_, &QTimer::timeout, this, [this] {
+    // No tick while a box or another window stands above this one: the run waits beneath it.
+    const QWidget* modale = QApplication::activeModalWidget();
+    if (modale && modale != this) {
+      minuteur_.start(50);
+      return;
+    }
+    Fais([this] { modele_->moteur.Tick(); });
+  });
   Construit();
   // The load.
   const bool centre = modele_->Chargement();

@@ -292,11 +292,19 @@ Tache Mouvement(ContexteSimu& c) {
 TEST_F(Simulation, LeMinuteurFaitAvancerLeRunEtLaFermetureLArrete) {
   etat.ModeSimu = 2;
   etat.simu.TypeSimu = 1;
-  etat.reglages.VitesseSimu = 1;
   Puis([&](QDialog& d) {
     auto& s = static_cast<Sarout&>(d);
     s.Modele().run = &Mouvement;
+    // Steps of 10 ms; a box above the window holds the run.
+    W<QSlider>(d, "Slider1")->setValue(100);
     Clique(d, "Command3");
+    EXPECT_EQ(Libelle(d, 18), "0");
+    QDialog boite(&d);
+    boite.setModal(true);
+    boite.show();
+    QTest::qWait(150);
+    EXPECT_EQ(Libelle(d, 18), "0");
+    boite.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Libelle(d, 23) == "attente"; }, 5000));
     EXPECT_EQ(Libelle(d, 18), "5");
     EXPECT_TRUE(s.Picture().Dessin().Calque().empty());

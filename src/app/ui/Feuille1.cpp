@@ -26,6 +26,7 @@
 #include "machine/ui/CommandesMachine.h"
 #include "project/ui/CommandesProjet.h"
 #include "simulation/ui/CommandesSimulation.h"
+#include "utilities/ui/CommandesUtilitaires.h"
 
 namespace quelor {
 namespace {
@@ -128,6 +129,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesMachine(*this);
   EnregistreCommandesCycles(*this);
   EnregistreCommandesContour(*this);
+  EnregistreCommandesUtilitaires(*this);
   EnregistreCommandesSimulation(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/Plateforme.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QUrl>
 
 namespace quelor {
 
@@ -128,6 +130,14 @@ int Plateforme::Executer(QDialog& dialogue) { return dialogue.exec(); }
 bool Plateforme::DemarrerProgramme(const QString& programme, const QStringList& arguments,
                                    const QString& dossierTravail) {
   return QProcess::startDetached(programme, arguments, dossierTravail);
+}
+
+bool Plateforme::OuvrirDocument(const QString& chemin) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+bool Plateforme::OuvrirAdresse(const QString& adresse) {
+  return QDesktopServices::openUrl(QUrl(adresse, QUrl::StrictMode));
 }
 
 void Plateforme::Quitter() { QCoreApplication::quit(); }

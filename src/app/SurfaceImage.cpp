@@ -149,6 +149,7 @@ void SurfaceImage::Texte(double, double, const std::string&, Couleur, bool) {}
 double SurfaceImage::HauteurTextePixels(const std::string&) const { return 13; }
 
 double SurfaceImage::HauteurTexte(const std::string& texte) const {
+  if (hauteur_ == 0) return 0;
   return std::fabs(HauteurTextePixels(texte) * (echelle_.bas - echelle_.haut) / hauteur_);
 }
 

@@ -39,12 +39,6 @@ void SurfaceQt::Texte(double h, double v, const std::string& texte, Couleur coul
   p.drawText(QPointF(x, y + m.ascent()), t);
 }
 
-QImage SurfaceQt::ImageAffichee() const {
-  QImage image = image_.copy();
-  if (!image.isNull()) DessineCalque(reinterpret_cast<Pixel*>(image.bits()));
-  return image;
-}
-
 VueSurface::VueSurface(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Picture1"));
   setCursor(Qt::CrossCursor);

@@ -19,8 +19,6 @@ class SurfaceQt : public SurfaceImage {
 
   // The drawing, without the overlay.
   const QImage& Image() const { return image_; }
-  // The picture as shown.
-  QImage ImageAffichee() const;
 
  protected:
   double HauteurTextePixels(const std::string& texte) const override;
@@ -54,7 +52,7 @@ class VueSurface : public QWidget {
 
  private:
   SurfaceQt dessin_;
-  mutable QImage composee_;
+  QImage composee_;  // the drawing with the overlay, as painted
 };
 
 }  // namespace quelor

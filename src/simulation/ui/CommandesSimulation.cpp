@@ -97,6 +97,9 @@ void FrmCxSim::OK() {
   }
 }
 
+namespace {
+
+// The command of mode 1 (fixed) or 2 (animated), once its guard has passed.
 void Simulation(Contexte& ctx, int mode) {
   EtatPartage& etat = ctx.etat;
   etat.ModeSimu = static_cast<std::int16_t>(mode);
@@ -105,6 +108,8 @@ void Simulation(Contexte& ctx, int mode) {
   ctx.plateforme.Executer(dialogue);
   if (etat.Annulation == 1) etat.Annulation = 0;
 }
+
+}  // namespace
 
 void EnregistreCommandesSimulation(Feuille1& feuille) {
   DefinitActionPrincipale(feuille, "simu_cnt", [](Contexte& ctx) { Simulation(ctx, 1); });

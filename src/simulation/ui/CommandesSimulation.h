@@ -27,7 +27,4 @@ class FrmCxSim : public QDialog {
   std::array<QRadioButton*, 3> options_{};
 };
 
-// The command of mode 1 (fixed) or 2 (animated), once its guard has passed.
-void Simulation(Contexte& ctx, int mode);
-
 }  // namespace quelor

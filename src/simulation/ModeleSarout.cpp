@@ -231,7 +231,7 @@ void ModeleSarout::EnregistreImage() {
   d.dossierInitial = etat_.projet.RepProjet;
   d.filtre = "Image en mode point  (*.BMP)|*.BMP";
   d.enregistrer = true;
-  d.remplaceSansQuestion = true;
+  d.confirmeRemplacement = false;
   const std::string choisi = hote_.ChoixFichier(d);
   if (choisi.empty()) return;
   // Images are saved in the project folder only.

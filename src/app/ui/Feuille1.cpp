@@ -24,6 +24,7 @@
 #include "contour/ui/CommandesContour.h"
 #include "cycles/ui/CommandesCycles.h"
 #include "machine/ui/CommandesMachine.h"
+#include "materials/ui/Materiaux.h"
 #include "project/ui/CommandesProjet.h"
 #include "simulation/ui/CommandesSimulation.h"
 #include "utilities/ui/CommandesUtilitaires.h"
@@ -129,6 +130,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesMachine(*this);
   EnregistreCommandesCycles(*this);
   EnregistreCommandesContour(*this);
+  EnregistreCommandesMateriaux(*this);
   EnregistreCommandesUtilitaires(*this);
   EnregistreCommandesSimulation(*this);
 }

@@ -207,7 +207,7 @@ TEST_F(Enregistrement, NomsProposesEtImageEnregistree) {
     EXPECT_EQ(dialogue.dossierInitial, dossier.Chemin());
     EXPECT_EQ(dialogue.filtre, "Image en mode point  (*.BMP)|*.BMP");
     EXPECT_TRUE(dialogue.enregistrer);
-    EXPECT_TRUE(dialogue.remplaceSansQuestion);  // the window asks itself
+    EXPECT_FALSE(dialogue.confirmeRemplacement);  // the window asks itself
     EXPECT_TRUE(std::filesystem::exists(dossier / "IMAGE1.BMP"));
 
     // The bitmap: 24 bits, 96 dpi, the picture's size, its pixels as shown.

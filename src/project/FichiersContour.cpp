@@ -90,19 +90,28 @@ void LitOctetsContour(const std::string& octets, TableauPoints& points) {
   }
 }
 
-bool ChargeContour(EtatPartage& etat, Hote& hote, const std::string& extension) {
-  etat.CheminFichier = CheminCycle(etat, etat.cycle.NumCycle, extension);
-  const auto octets = LitFichier(etat.CheminFichier);
+bool LitContour(const std::string& repProjet, int numCycle, const std::string& extension, TableauPoints& points,
+                Hote& hote, std::string* chemin) {
+  const std::string vu = CheminCycle(repProjet, numCycle, extension);
+  if (chemin) *chemin = vu;
+  const auto octets = LitFichier(vu);
   if (!octets) {
     const std::string quoi = extension == ".PTF" ? "Fichier de définition du contour fini du cycle non trouvé !"
                                                  : "Fichier de définition du contour brut non trouvé !";
-    hote.Message(quoi + "\r   Modifier et valider le CYCLE" + std::to_string(etat.cycle.NumCycle) + ".",
-                 "Erreur", Icone::Aucune);
-    etat.ErreurCycle = 1;
+    hote.Message(quoi + "\r   Modifier et valider le CYCLE" + std::to_string(numCycle) + ".", "Erreur",
+                 Icone::Aucune);
     return false;
   }
-  LitOctetsContour(*octets, etat.PointsContour);
+  LitOctetsContour(*octets, points);
   return true;
+}
+
+bool ChargeContour(EtatPartage& etat, Hote& hote, const std::string& extension) {
+  if (LitContour(etat.projet.RepProjet, etat.cycle.NumCycle, extension, etat.PointsContour, hote,
+                 &etat.CheminFichier))
+    return true;
+  etat.ErreurCycle = 1;
+  return false;
 }
 
 bool SauveContour(EtatPartage& etat, Hote& hote, int count, const std::string& extension) {

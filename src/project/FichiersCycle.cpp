@@ -88,8 +88,12 @@ std::string Fixe(const std::string& t, std::size_t largeur) {
 
 }  // namespace
 
+std::string CheminCycle(const std::string& repProjet, int n, const std::string& extension) {
+  return repProjet + "CYCLE" + std::to_string(n) + extension;
+}
+
 std::string CheminCycle(const EtatPartage& etat, int n, const std::string& extension) {
-  return etat.projet.RepProjet + "CYCLE" + std::to_string(n) + extension;
+  return CheminCycle(etat.projet.RepProjet, n, extension);
 }
 
 bool TypeAvecCYC(int type) { return LignesCYC(type) != nullptr; }
@@ -107,47 +111,55 @@ void LitCycleCYC(const std::string& octets, CycleCourant& c, int type) {
   if (const Lignes* l = LignesCYC(type)) LitLignes(octets, c, *l);
 }
 
-bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {
-  if (etat.Abandon == 1) return false;
+bool LitCycle(const std::string& repProjet, std::int16_t n, CycleCourant& c, Hote& hote, std::string* chemin) {
   const std::string numero = std::to_string(n);
+  std::string vu;
   const auto echec = [&] {
     hote.Message("Erreur d'ouverture - Fichier non trouvé !\rModifier le CYCLE" + numero, "Erreur",
                  Icone::Critique);
-    // A cycle that did not load completely is unusable for every caller.
-    etat.Annulation = 1;
-    etat.ErreurCycle = 1;
     return false;
   };
-  etat.CheminFichier = CheminCycle(etat, n, ".DEF");
-  const auto def = LitFichier(etat.CheminFichier);
-  if (!def) return echec();
+  const auto fin = [&](bool lu) {
+    if (chemin) *chemin = vu;
+    return lu;
+  };
+  vu = CheminCycle(repProjet, n, ".DEF");
+  const auto def = LitFichier(vu);
+  if (!def) return fin(echec());
   try {
-    LitCycleDEF(*def, etat.cycle);
+    LitCycleDEF(*def, c);
   } catch (const ErreurLecture&) {
-    etat.cycle.NumCycle = n;
-    return echec();
+    c.NumCycle = n;
+    return fin(echec());
   }
   // The number in the file name is the cycle's number, whatever line 1 says.
-  etat.cycle.NumCycle = n;
-  etat.CheminFichier = CheminCycle(etat, n, ".CYC");
-  const int type = etat.cycle.TypeCycle;
-  if (!TypeAvecCYC(type)) return true;
+  c.NumCycle = n;
+  vu = CheminCycle(repProjet, n, ".CYC");
+  const int type = c.TypeCycle;
+  if (!TypeAvecCYC(type)) return fin(true);
   const bool verifie = (type >= 1 && type <= 6) || type == 9 || type == 10;
-  if (verifie && !FichierExiste(etat.CheminFichier)) {
+  if (verifie && !FichierExiste(vu)) {
     hote.Message("Fichier de définition du CYCLE" + numero + " non trouvé ! - Modifier le cycle et valider.",
                  "Erreur", Icone::Aucune);
-    etat.ErreurCycle = 1;
-    etat.Annulation = 1;
-    return false;
+    return fin(false);
   }
-  const auto cyc = LitFichier(etat.CheminFichier);
-  if (!cyc) return echec();
+  const auto cyc = LitFichier(vu);
+  if (!cyc) return fin(echec());
   try {
-    LitCycleCYC(*cyc, etat.cycle, type);
+    LitCycleCYC(*cyc, c, type);
   } catch (const ErreurLecture&) {
-    return echec();
+    return fin(echec());
   }
-  return true;
+  return fin(true);
+}
+
+bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {
+  if (etat.Abandon == 1) return false;
+  if (LitCycle(etat.projet.RepProjet, n, etat.cycle, hote, &etat.CheminFichier)) return true;
+  // A cycle that did not load completely is unusable for every caller.
+  etat.Annulation = 1;
+  etat.ErreurCycle = 1;
+  return false;
 }
 
 bool SauveCycleDEF(EtatPartage& etat, Hote& hote) {

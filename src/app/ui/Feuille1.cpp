@@ -23,6 +23,7 @@
 #include "app/ui/Plateforme.h"
 #include "contour/ui/CommandesContour.h"
 #include "cycles/ui/CommandesCycles.h"
+#include "generation/ui/FrmProg.h"
 #include "machine/ui/CommandesMachine.h"
 #include "materials/ui/Materiaux.h"
 #include "project/ui/CommandesProjet.h"
@@ -131,6 +132,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesCycles(*this);
   EnregistreCommandesContour(*this);
   EnregistreCommandesMateriaux(*this);
+  EnregistreCommandesGeneration(*this);
   EnregistreCommandesUtilitaires(*this);
   EnregistreCommandesSimulation(*this);
 }

@@ -85,18 +85,6 @@ void PostFanuc::CorpsCycle() {
   }
 }
 
-void PostFanuc::BlocsProfil() {
-  for (int i = 1; i <= nbPoints_; ++i) {
-    const PointContour& p = points_[static_cast<std::size_t>(i)];
-    const int n = NumeroSuivant();
-    if (p.LigneArc == 'L')
-      BlocNumero(n, {cfg_.GTravail, Mot("X", p.X), Mot("Z", p.Z)});
-    else
-      BlocNumero(n, {p.Sens == 'T' ? cfg_.GCercleTrigo : cfg_.GCercleHoraire, Mot("X", p.X), Mot("Z", p.Z),
-                     Mot("R", p.Rayon)});
-  }
-}
-
 void PostFanuc::CorpsEbauche() {
   ChargeContour(".PTF");
   const int type = cycle_.TypeCycle;

@@ -35,8 +35,6 @@ class PostFanuc : public PostProcesseur {
   virtual void CorpsTaraudage();   // 10
   virtual void CorpsButee();       // 11
 
-  // The numbered profile of points 1 to nbPoints_.
-  void BlocsProfil();
   // The move to the tool-change point, when both its coordinates are set.
   void BlocChangeOutil();
   // A dwell block, when the dwell is not 0.

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Hote.h"
 #include "generation/TexteNC.h"
 #include "machine/ConfigMachine.h"
 #include "project/CycleCourant.h"
@@ -66,6 +67,7 @@ struct DescriptionControleur {
   bool pourcentFin;    // a "%" line closes it
   std::vector<RefusType> refus;
   FabriquePost fabrique;  // nullptr while the controller's post-processor is not built
+  int numeroMaxi = 32767;  // the highest block number the controller takes
 };
 
 // One file of a run: its name in the project folder, its lines (UTF-8, each ended by CR LF) and
@@ -153,9 +155,15 @@ class PostProcesseur {
   // Counts the points of the loaded contour (nbPoints_) and the profile labels from the counter:
   // first = counter + 10, last = counter + 10 x points.
   void NbPointsContour();
-  void ChoixGamme();
+  // The profile of points 1 to nbPoints_, one numbered block each: a line at `GTravail`, an arc by
+  // its end and radius at `GCercleTrigo` ("T") or `GCercleHoraire`.
+  void BlocsProfil();
+  // The range code of the current cycle into codeGamme_; may raise the cycle's speed.
+  virtual void ChoixGamme();
   [[noreturn]] void ArretGeneration();
-  [[noreturn]] void Arret(const std::string& texte);
+  // Ends the run after the box; nothing of it is written.
+  [[noreturn]] void Arret(const std::string& texte, const std::string& titre = "Erreur",
+                          Icone icone = Icone::Question);
   void RefusCycle(const std::string& texte, bool bip);
   // A value the post-processor divides by or counts with: stops unless above zero.
   void ExigePositif(float v);

@@ -155,6 +155,16 @@ TEST_F(Num, NumerosDeBlocAuDelaDe32767) {
   EXPECT_FALSE(FichierExiste(fichier));
 }
 
+TEST_F(Num, SansCycleLEnteteEtLaFin) {
+  UnCycle(k1060, 9);
+  projet.ordre.clear();
+  ASSERT_EQ(Genere(k1060), IssueGeneration::Complete);
+  const std::string p = Programme();
+  const std::string fin = "N60 G00 G52 XL1 ZL2\r\n\r\nN70 M02\r\n";
+  ASSERT_GT(p.size(), fin.size());
+  EXPECT_EQ(p.substr(p.size() - fin.size()), fin);
+}
+
 // A finishing cycle that writes the profile labels of its contour from a counter of 150.
 class PostLabels : public PostNum {
  public:

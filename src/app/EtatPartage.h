@@ -7,6 +7,7 @@
 
 #include "app/Reglages.h"
 #include "machine/ConfigMachine.h"
+#include "materials/FicheMateriau.h"
 #include "project/CycleCourant.h"
 #include "project/PointContour.h"
 #include "project/Projet.h"
@@ -52,6 +53,7 @@ struct EtatPartage {
   std::string AncienRepProjet;
   std::string FichierOrdre;
   std::string BaseMateriaux;
+  EtatMateriaux materiaux;  // the materials window's last search and copied record
   std::string FichierEdite;
   std::int16_t Reponse = 0;
   std::int16_t ModeSimu = 0;
@@ -75,6 +77,19 @@ struct EtatPartage {
 
   // Machine configuration: the default code set chosen for a new configuration (1 to 5).
   std::int16_t JeuDefautFCT = 0;
+
+  // Utilities: the file utility's run and panes, and the image print's sizes and margins (kept from
+  // one print to the next).
+  std::int16_t ModeCopie = 0;
+  std::int16_t ModeSuppression = 0;
+  std::string DernierLecteur;
+  std::string FiltreFichiers = "*.*";
+  std::string ImagePleinEcran;
+  double LargeurImp = 0;
+  double HauteurImp = 0;
+  float ProportionImp = 0;
+  std::string MargeHauteImp = "0";
+  std::string MargeGaucheImp = "0";
 };
 
 }  // namespace quelor

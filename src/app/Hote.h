@@ -29,6 +29,7 @@ struct DialogueFichier {
   std::string filtre;
   int indexFiltre = 1;
   bool enregistrer = false;  // a save dialog rather than an open dialog
+  bool confirmeRemplacement = true;  // a save dialog asks before choosing an existing file
 };
 
 // The idle text of status panel 1: one title line with the program's name.

@@ -179,7 +179,7 @@ void PostProcesseur::ArretGeneration() {
   Arret("Erreur dans la génération du programme !\rModifier le cycle incomplet");
 }
 
-void PostProcesseur::Arret(const std::string& texte, const std::string& titre, Icone icone) {
+void PostProcesseur::Arret(const std::string& texte, Icone icone, const std::string& titre) {
   hote_.Message(texte, titre, icone);
   throw ArretRun{};
 }

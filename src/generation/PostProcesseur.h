@@ -23,7 +23,6 @@
 
 namespace quelor {
 
-class Hote;
 class PostProcesseur;
 
 // What one run reads: the project folder (ending with the separator), the project header
@@ -161,9 +160,9 @@ class PostProcesseur {
   // The range code of the current cycle into codeGamme_; may raise the cycle's speed.
   virtual void ChoixGamme();
   [[noreturn]] void ArretGeneration();
-  // Ends the run after the box; nothing of it is written.
-  [[noreturn]] void Arret(const std::string& texte, const std::string& titre = "Erreur",
-                          Icone icone = Icone::Question);
+  // Ends the run with that box; no file of the run is written.
+  [[noreturn]] void Arret(const std::string& texte, Icone icone = Icone::Question,
+                          const std::string& titre = "Erreur");
   void RefusCycle(const std::string& texte, bool bip);
   // A value the post-processor divides by or counts with: stops unless above zero.
   void ExigePositif(float v);

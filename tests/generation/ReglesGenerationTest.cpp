@@ -87,15 +87,15 @@ TEST(LignesQuestions, ReponseEnColonne23) {
   };
   for (const auto& c : cas) EXPECT_EQ(LigneQuestion(c.debut, c.question, c.reponse), c.ligne);
 
-  ConfigMachine cfg;
-  cfg.Question1 = "Q1";
-  cfg.Question5 = "Q5";
-  Projet p;
-  p.ReponseQuestion1 = "R1";
-  p.ReponseQuestion5 = "R5";
+  ConfigMachine cfg{};
+  cfg.Question1 = "Nom Programme ISO";
+  cfg.Question5 = "Machine Outil utilisee";
+  Projet p{};
+  p.ReponseQuestion1 = "Programme numero 100";
+  p.ReponseQuestion5 = "Tour numero 2 de l'atelier";
   const auto l = LignesQuestions(cfg, p);
-  EXPECT_EQ(l[0], "(Q1                   : R1)");
-  EXPECT_EQ(l[4], "(Q5                   : R5)");
+  EXPECT_EQ(l[0], "(Nom Programme ISO    : Programme numero 100)");
+  EXPECT_EQ(l[4], "(Machine Outil utilisee: Tour numero 2 de l'atelier)");
 }
 
 TEST(TypeCycleConnu, LesVingtSeptTypes) {

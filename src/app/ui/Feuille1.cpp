@@ -25,7 +25,9 @@
 #include "cycles/ui/CommandesCycles.h"
 #include "generation/ui/FrmProg.h"
 #include "machine/ui/CommandesMachine.h"
+#include "materials/ui/Materiaux.h"
 #include "project/ui/CommandesProjet.h"
+#include "utilities/ui/CommandesUtilitaires.h"
 
 namespace quelor {
 namespace {
@@ -128,7 +130,9 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesMachine(*this);
   EnregistreCommandesCycles(*this);
   EnregistreCommandesContour(*this);
+  EnregistreCommandesMateriaux(*this);
   EnregistreCommandesGeneration(*this);
+  EnregistreCommandesUtilitaires(*this);
 }
 
 Feuille1::~Feuille1() {

@@ -1,6 +1,8 @@
 #include "app/ui/Plateforme.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QUrl>
 
 namespace quelor {
 
@@ -103,6 +106,7 @@ std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
   QFileDialog dialogue(parent_, Q(d.titre), Q(d.dossierInitial), FiltreQt(d.filtre));
   dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (d.enregistrer && !d.confirmeRemplacement) dialogue.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filtres = dialogue.nameFilters();
   if (d.indexFiltre >= 1 && d.indexFiltre <= filtres.size())
     dialogue.selectNameFilter(filtres[d.indexFiltre - 1]);
@@ -127,6 +131,35 @@ int Plateforme::Executer(QDialog& dialogue) { return dialogue.exec(); }
 bool Plateforme::DemarrerProgramme(const QString& programme, const QStringList& arguments,
                                    const QString& dossierTravail) {
   return QProcess::startDetached(programme, arguments, dossierTravail);
+}
+
+SortieProgramme Plateforme::ExecuteProgramme(const QString& programme, const QStringList& arguments,
+                                             int delaiMs) {
+  SortieProgramme r;
+  const QDeadlineTimer echeance(delaiMs);
+  QProcess processus;
+  processus.setStandardInputFile(QProcess::nullDevice());
+  processus.setStandardErrorFile(QProcess::nullDevice());
+  processus.start(programme, arguments, QIODevice::ReadOnly);
+  if (!processus.waitForStarted(static_cast<int>(echeance.remainingTime()))) return r;
+  r.demarre = true;
+  if (!processus.waitForFinished(static_cast<int>(echeance.remainingTime()))) {
+    processus.kill();
+    processus.waitForFinished(1000);
+    return r;
+  }
+  r.termine = processus.exitStatus() == QProcess::NormalExit;
+  r.code = processus.exitCode();
+  r.sortie = processus.readAllStandardOutput();
+  return r;
+}
+
+bool Plateforme::OuvrirDocument(const QString& chemin) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+bool Plateforme::OuvrirAdresse(const QString& adresse) {
+  return QDesktopServices::openUrl(QUrl(adresse, QUrl::StrictMode));
 }
 
 void Plateforme::Quitter() { QCoreApplication::quit(); }

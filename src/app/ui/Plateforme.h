@@ -1,6 +1,7 @@
 #pragma once
 // The platform layer: every message box, input box, file dialog, modal dialog and started program
 // goes through here, so that tests can answer them.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,14 @@ class QPrinter;
 class QWidget;
 
 namespace quelor {
+
+// What a program run to its end gave.
+struct SortieProgramme {
+  bool demarre = false;  // it could be started
+  bool termine = false;  // it ended by itself within the time allowed
+  int code = -1;         // its exit code
+  QByteArray sortie;     // its standard output
+};
 
 class Plateforme : public Hote {
  public:
@@ -35,6 +44,16 @@ class Plateforme : public Hote {
   // Starts a program with an argument list, not waited for; false when it could not start.
   virtual bool DemarrerProgramme(const QString& programme, const QStringList& arguments,
                                  const QString& dossierTravail = QString());
+
+  // Runs a program with an argument list, never through a shell, and waits for it `delaiMs` at
+  // most; a program still running then is stopped.
+  virtual SortieProgramme ExecuteProgramme(const QString& programme, const QStringList& arguments, int delaiMs);
+
+  // Opens a file or folder with the desktop's default application, not waited for; false when
+  // nothing could open it.
+  virtual bool OuvrirDocument(const QString& chemin);
+  // Opens a web or mail address with the desktop's application for it; false when none opened it.
+  virtual bool OuvrirAdresse(const QString& adresse);
 
   // Ends the program (the quit command).
   virtual void Quitter();

@@ -1,26 +1,20 @@
 #include "cycles/ui/OrdonneCycles.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/EtatPartage.h"
 #include "app/Procedures.h"
-#include "app/ui/Champs.h"
 #include "app/ui/Plateforme.h"
 #include "cycles/OrdreUsinage.h"
 #include "cycles/ui/DialogueCycle.h"
-#include "generation/TexteNombre.h"
+#include "cycles/ui/GrilleCycles.h"
 
 namespace quelor {
 namespace {
-
-// 15 twips to the pixel, at the usual 96 dots per inch.
-int Pixels(int twips) { return (twips + 7) / 15; }
 
 const char* const kAide =
     "SELECTION - DESELECTION D'UN CYCLE\r"
@@ -56,35 +50,13 @@ FrmOrd::FrmOrd(Contexte& ctx)
   fond->addWidget(Etiquette(QStringLiteral("Etiquette1"),
                             QStringLiteral("Ordonner les cycles par ordre d'exécution des usinages"), Qt::AlignHCenter));
 
-  grille_ = new QTableWidget(24, 5, this);
+  static constexpr ColonneGrille kColonnes[] = {{"Ordre", 700, true},
+                                                {"N°Cyc", 700, true},
+                                                {"Opérations d'usinage", 3800, false},
+                                                {"N°Out", 700, true},
+                                                {"N°Cor", 700, true}};
+  grille_ = GrilleCycles(this, kColonnes, 500);
   grille_->setObjectName(QStringLiteral("Grille1"));
-  grille_->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
-  grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grille_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grille_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  grille_->setTabKeyNavigation(false);
-  grille_->verticalHeader()->hide();
-  grille_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grille_->verticalHeader()->setDefaultSectionSize(grille_->fontMetrics().height() + 6);
-  grille_->horizontalHeader()->setSectionsClickable(false);
-  grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grille_->horizontalHeader()->setFixedHeight(Pixels(500));
-  struct Colonne {
-    const char* entete;
-    int largeur;
-    bool centre;
-  };
-  const Colonne colonnes[] = {{"Ordre", 700, true},
-                              {"N°Cyc", 700, true},
-                              {"Opérations d'usinage", 3800, false},
-                              {"N°Out", 700, true},
-                              {"N°Cor", 700, true}};
-  int largeur = 0;
-  for (int c = 0; c < 5; ++c) {
-    grille_->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(colonnes[c].entete)));
-    grille_->setColumnWidth(c, Pixels(colonnes[c].largeur));
-    largeur += Pixels(colonnes[c].largeur);
-  }
   const ListeCyclesProjet& l = etat.liste;
   for (int i = 1; i <= 24; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -99,12 +71,10 @@ FrmOrd::FrmOrd(Contexte& ctx)
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(textes[c]);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      item->setTextAlignment((colonnes[c].centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+      item->setTextAlignment((kColonnes[c].centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
       grille_->setItem(i - 1, c, item);
     }
   }
-  grille_->setFixedWidth(largeur + 2 * grille_->frameWidth() + grille_->verticalScrollBar()->sizeHint().width());
-  grille_->setFixedHeight(Pixels(500) + 12 * grille_->verticalHeader()->defaultSectionSize() + 2 * grille_->frameWidth());
   fond->addWidget(grille_, 0, Qt::AlignHCenter);
 
   auto* boutons = new QHBoxLayout;

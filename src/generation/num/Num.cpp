@@ -99,7 +99,7 @@ void PostNum::CorpsCycle() {
 void PostNum::CorpsAVenir() {
   Arret(DesignationDuType(cycle_.TypeCycle, 0) + " (CYCLE" + TexteNC(cycle_.NumCycle) +
             ") : pas encore disponible sur " + description_.legende + " !\rLe programme n'a pas été écrit.",
-        "Avertissement", Icone::Exclamation);
+        Icone::Exclamation, "Avertissement");
 }
 
 void PostNum::CorpsFiletage() {
@@ -202,7 +202,7 @@ void PostNum::BlocsFinCycle() {
 void PostNum::FinProgramme() { Bloc({cfg_.MFinProg}); }
 
 void PostNum760::ChoixGamme() {
-  if (!GammesConfigurees(cfg_)) Arret("Pas de gamme de vitesse !", "Erreur", Icone::Aucune);
+  if (!GammesConfigurees(cfg_)) Arret("Pas de gamme de vitesse !", Icone::Aucune);
   PostNum::ChoixGamme();
 }
 

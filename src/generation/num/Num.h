@@ -33,14 +33,15 @@ class PostNum : public PostProcesseur {
   virtual bool PreambuleTournage() const { return cycle_.TypeCycle < 20; }
 
   // The bodies by cycle type.
-  void CorpsFiletage();             // 2
-  void CorpsDefoncage();            // 4
-  void CorpsPercage();              // 5, 6
-  void CorpsContour();              // 7, 8
-  virtual void CorpsPointage();     // 9
-  virtual void CorpsTaraudage();    // 10
-  void CorpsButeeTireBarre();       // 11, 14
-  // A type whose body this post-processor does not write yet: the run stops, nothing is written.
+  void CorpsFiletage();           // 2
+  void CorpsDefoncage();          // 4
+  void CorpsPercage();            // 5, 6
+  void CorpsContour();            // 7, 8
+  virtual void CorpsPointage();   // 9
+  virtual void CorpsTaraudage();  // 10
+  void CorpsButeeTireBarre();     // 11, 14
+  // A type whose body is not written yet (the last cases of `CorpsCycle`): the run stops with a
+  // notice and writes nothing.
   [[noreturn]] void CorpsAVenir();
 
   // A straight groove (cone angle 0) writes its EA word too.

@@ -53,7 +53,36 @@ class PlateformeScriptee : public Plateforme {
     demarrages.push_back({programme, arguments, dossierTravail});
     return demarrageReussi;
   }
+  // Files and addresses opened with the desktop, in order; `ouvertureReussie` answers.
+  std::vector<QString> documentsOuverts;
+  std::vector<QString> adressesOuvertes;
+  bool ouvertureReussie = true;
+  bool OuvrirDocument(const QString& chemin) override {
+    documentsOuverts.push_back(chemin);
+    return ouvertureReussie;
+  }
+  bool OuvrirAdresse(const QString& adresse) override {
+    adressesOuvertes.push_back(adresse);
+    return ouvertureReussie;
+  }
   void Quitter() override { ++quitte; }
+
+  // Programs run to their end: each call is kept and answered in turn; with no answer left the
+  // program does not start.
+  struct Execution {
+    QString programme;
+    QStringList arguments;
+    int delaiMs;
+  };
+  std::vector<Execution> executions;
+  std::deque<SortieProgramme> sortiesProgrammes;
+  SortieProgramme ExecuteProgramme(const QString& programme, const QStringList& arguments, int delaiMs) override {
+    executions.push_back({programme, arguments, delaiMs});
+    if (sortiesProgrammes.empty()) return {};
+    SortieProgramme r = std::move(sortiesProgrammes.front());
+    sortiesProgrammes.pop_front();
+    return r;
+  }
 
   // The printer dialog: with `fichierImpression` set, the chosen printer writes a PDF file of that
   // path (A4) and `copiesImpression` copies are asked for; empty, the dialog is cancelled.

@@ -8,6 +8,7 @@
 #include "app/Hote.h"
 #include "app/Procedures.h"
 #include "generation/Fanuc.h"
+#include "generation/num/Num.h"
 
 namespace quelor {
 namespace {
@@ -21,9 +22,36 @@ const std::string kRefusPocheFanuc = "Cycle de poche non disponible sur CNC FANU
 // come with them (num/ for the NUM family, others/ for MATRA, SIEMENS, FAGOR and GE FANUC 20TA).
 const std::vector<DescriptionControleur>& Table() {
   static const std::vector<DescriptionControleur> table = {
-      {1, "CNC NUM 720 TR - 750 TR - 760 TR", "GenereProgNum760", F::Simple, 60, true, true, false, false, {}, nullptr},
-      {2, "CNC NUM 1020-1040-1060  Axe C", "GenereProgNum1060", F::Simple, 60, true, true, false, false, {}, nullptr},
-      {3, "CNC NUM TPlus Light ISO", "GenereProgNumTPlus", F::Simple, 60, true, true, false, false, {}, nullptr},
+      // NUM block numbers run on past 32767.
+      {1,
+       "CNC NUM 720 TR - 750 TR - 760 TR",
+       "GenereProgNum760",
+       F::Simple,
+       60,
+       true,
+       true,
+       false,
+       false,
+       {{12, 12, M::AuLieuDuCorps, "Cycle d'ébauche et de poche non disponible sur CNC NUM 720 à 760 TR", true},
+        {20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC NUM 7x0 !",
+         false}},
+       FabriqueNum760,
+       INT_MAX},
+      {2, "CNC NUM 1020-1040-1060  Axe C", "GenereProgNum1060", F::Simple, 60, true, true, false, false, {},
+       FabriqueNum1060, INT_MAX},
+      {3,
+       "CNC NUM TPlus Light ISO",
+       "GenereProgNumTPlus",
+       F::Simple,
+       60,
+       true,
+       true,
+       false,
+       false,
+       {{20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC NUM TPLUS !",
+         false}},
+       FabriqueNumTPlus,
+       INT_MAX},
       {4,
        "CNC FANUC Série 0T -1T",
        "GenereProgFanuc0T1T",

@@ -2,11 +2,13 @@
 // one run each: the R29 table and the forms of the move to the tool-change point.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "generation/others/Fagor.h"
 #include "generation/others/ProjetsSiemensFagor.h"
 #include "generation/others/Siemens.h"
+#include "project/FichierProjet.h"
 #include "support/Dossier.h"
 #include "support/JournalHote.h"
 
@@ -86,6 +88,31 @@ TEST(Siemens, ChangeOutilDansLEnteteEtApresChaqueCycle) {
   }
 }
 
+// The subprograms stand or fall with the program: one that cannot be put in place leaves the
+// earlier program and subprograms as they were, and the project unmarked.
+TEST(Siemens, SousProgrammeQuiNePeutEtreEcrit) {
+  test::DossierTemporaire racine;
+  const std::string dossier = racine / "projet/";
+  std::filesystem::create_directories(dossier + "SPF102.ISO");
+  test::Ecrit(dossier + "ARBRE.ISO", "%100(ARBRE)\r\nN10 M30\r\n");
+  test::Ecrit(dossier + "SPF101.ISO", "%SPF 101\r\nN10 M17\r\n");
+  test::JournalHote hote;
+  EXPECT_EQ(test::GenereAvec(test::ExempleSiemens(), 10, racine.Chemin(), hote), IssueGeneration::EchecEcriture);
+  EXPECT_EQ(test::Lit(dossier + "ARBRE.ISO"), "%100(ARBRE)\r\nN10 M30\r\n");
+  EXPECT_EQ(test::Lit(dossier + "SPF101.ISO"), "%SPF 101\r\nN10 M17\r\n");
+  // The failure is told, and no subprogram is announced as saved.
+  const std::string journal = hote.Texte();
+  EXPECT_NE(journal.find("Erreur | critique | Erreur lors de l'écriture du fichier " + dossier + "SPF102.ISO\\r"),
+            std::string::npos)
+      << journal;
+  EXPECT_EQ(journal.find("Sauvegarde du profil"), std::string::npos) << journal;
+  Projet relu;
+  LitFichierProjet(test::Lit(dossier + "ARBRE.QLR"), relu);
+  EXPECT_EQ(relu.ProgGenere, 0);
+  for (const auto& e : std::filesystem::directory_iterator(dossier))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
 TEST(Fagor, ChangeOutilDuBlocN100) {
   for (const FormeChangeOutil& f : kFormes) {
     SCOPED_TRACE(std::string(f.origine) + " " + std::to_string(f.x) + " " + std::to_string(f.z));
@@ -108,6 +135,35 @@ TEST(Fagor, ChangeOutilDuBlocN100) {
         << prog;
     // The end of the cycle still runs N80 to N110, whatever N100 holds.
     EXPECT_NE(prog.find("\r\nN220 G25 N80.110.1\r\nN230 M05 M09\r\nN240 M30\r\n"), std::string::npos) << prog;
+    EXPECT_EQ(hote.Texte(), "");
+  }
+}
+
+// With nothing ordered the trailer follows the header directly, on the header's numbering.
+TEST(SiemensFagor, ProgrammeSansCycle) {
+  const struct {
+    int typeCN;
+    ConfigMachine config;
+    const char* fichierConfig;
+    const char* fin;  // from the origin block on
+  } cas[] = {
+      {10, test::ConfigSiemens(), "SIEMENS.FCT",
+       "N10 G54 Z100\r\nN20 G40 G90\r\nN30 G00 X150 Z300\r\n\r\nN40 M05\r\nN50 M09\r\nN70 M30\r\n"},
+      {7, test::ConfigFagor(), "FAGOR.FCT",
+       "N70 G53 Z100\r\n\r\nN80 G40 G90 G71\r\nN90 M5 M9\r\nN100 G00 X120 Z250\r\nN110 T0\r\n\r\n"
+       "N120 M05 M09\r\nN130 M30\r\n"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichierConfig);
+    test::ProjetGeneration p{c.config, test::ProjetArbre(c.typeCN), {}, {}};
+    p.projet.FichierConfig = c.fichierConfig;
+    test::DossierTemporaire racine;
+    test::JournalHote hote;
+    ASSERT_EQ(test::GenereAvec(p, c.typeCN, racine.Chemin(), hote), IssueGeneration::Complete);
+    const std::string prog = test::Lit(racine / "projet/ARBRE.ISO");
+    const std::string fin = c.fin;
+    ASSERT_GE(prog.size(), fin.size());
+    EXPECT_EQ(prog.substr(prog.size() - fin.size()), fin) << prog;
     EXPECT_EQ(hote.Texte(), "");
   }
 }

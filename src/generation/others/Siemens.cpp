@@ -141,9 +141,8 @@ void PostSiemens::CorpsEbauche() {
   const std::string numero = TexteNC(numSousProgramme_);
   Bloc({"R20=" + numero, Mot("R21=", cycle_.XPremierPoint), Mot("R22=", cycle_.ZPremierPoint),
         Mot("R24=", cycle_.SurepaisseurX), Mot("R25=", cycle_.SurepaisseurZ)});
-  std::string correction;
-  if (cycle_.PriseCorrection == "O") correction = cycle_.TypeCorrection == "G" ? "41" : "42";
-  Bloc({Mot("R26=", cycle_.ProfondeurPasse), "R27=" + correction, Mot("R28=", cycle_.AvanceTour),
+  const char* correction = cycle_.PriseCorrection != "O" ? "" : cycle_.TypeCorrection == "G" ? "41" : "42";
+  Bloc({Mot("R26=", cycle_.ProfondeurPasse), std::string("R27=") + correction, Mot("R28=", cycle_.AvanceTour),
         "R29=" + CodeR29Siemens(cycle_.TypeCycle, cycle_.TypeEbauche, cycle_.XApproche, cycle_.XPremierPoint),
         "R30=0.1"});
   Bloc({cfg_.GEbaucheParaxiale});

@@ -99,6 +99,9 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
   };
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     const std::string cible = CheminEcriture(fichiers[i].chemin);
+    // A folder in a file's place fails the set before any old file steps aside.
+    std::error_code ec;
+    if (fs::is_directory(fs::path(cible), ec)) return echec(i, std::strerror(EISDIR));
     std::string pourquoi;
     const auto temporaire = EcritTemporaire(cible, fichiers[i].octets, &pourquoi);
     if (!temporaire) return echec(i, pourquoi);
@@ -111,7 +114,7 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
   for (; i < places.size(); ++i) {
     Place& p = places[i];
     std::error_code ec;
-    // Only a file steps aside: a folder of that name stays, and the rename over it fails.
+    // Only a file steps aside.
     if (fs::is_regular_file(fs::path(p.cible), ec)) {
       const std::string ancien = NomVoisin(p.cible, ".ancien");
       if (std::rename(p.cible.c_str(), ancien.c_str()) != 0) {

@@ -8,8 +8,11 @@
 #include "app/Hote.h"
 #include "app/Procedures.h"
 #include "generation/Fanuc.h"
+#include "generation/num/Num.h"
+#include "generation/others/Fagor.h"
 #include "generation/others/GeFanuc20TA.h"
 #include "generation/others/Matra.h"
+#include "generation/others/Siemens.h"
 
 namespace quelor {
 namespace {
@@ -18,9 +21,6 @@ using F = FormeNombre;
 using M = MomentRefus;
 
 const std::string kRefusPocheFanuc = "Cycle de poche non disponible sur CNC FANUC";
-
-// Block numbers that go on past N32760.
-constexpr int kNumeros32Bits = INT_MAX;
 
 // GE FANUC 20TA refuses in place of the body, without a beep.
 std::vector<RefusType> RefusGEF20TA() {
@@ -40,9 +40,36 @@ std::vector<RefusType> RefusGEF20TA() {
 // come with them (num/ for the NUM family, others/ for MATRA, SIEMENS, FAGOR and GE FANUC 20TA).
 const std::vector<DescriptionControleur>& Table() {
   static const std::vector<DescriptionControleur> table = {
-      {1, "CNC NUM 720 TR - 750 TR - 760 TR", "GenereProgNum760", F::Simple, 60, true, true, false, false, {}, nullptr},
-      {2, "CNC NUM 1020-1040-1060  Axe C", "GenereProgNum1060", F::Simple, 60, true, true, false, false, {}, nullptr},
-      {3, "CNC NUM TPlus Light ISO", "GenereProgNumTPlus", F::Simple, 60, true, true, false, false, {}, nullptr},
+      // NUM block numbers run on past 32767.
+      {1,
+       "CNC NUM 720 TR - 750 TR - 760 TR",
+       "GenereProgNum760",
+       F::Simple,
+       60,
+       true,
+       true,
+       false,
+       false,
+       {{12, 12, M::AuLieuDuCorps, "Cycle d'ébauche et de poche non disponible sur CNC NUM 720 à 760 TR", true},
+        {20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC NUM 7x0 !",
+         false}},
+       FabriqueNum760,
+       INT_MAX},
+      {2, "CNC NUM 1020-1040-1060  Axe C", "GenereProgNum1060", F::Simple, 60, true, true, false, false, {},
+       FabriqueNum1060, INT_MAX},
+      {3,
+       "CNC NUM TPlus Light ISO",
+       "GenereProgNumTPlus",
+       F::Simple,
+       60,
+       true,
+       true,
+       false,
+       false,
+       {{20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC NUM TPLUS !",
+         false}},
+       FabriqueNumTPlus,
+       INT_MAX},
       {4,
        "CNC FANUC Série 0T -1T",
        "GenereProgFanuc0T1T",
@@ -69,11 +96,26 @@ const std::vector<DescriptionControleur>& Table() {
         {20, INT_MAX, M::AuLieuDuCorps,
          "Cycles d'outils tournants et axe C\rnon disponibles sur CNC FANUC 10T-11T-15T !", false}},
        FabriqueFanuc10T},
+      // GE FANUC 20TA and MATRA block numbers run on past 32767.
       {6, "CNC GEFANUC Série 20TA (1)", "GenereProgGEF20TA1", F::Simple, std::nullopt, true, true, true, true,
-       RefusGEF20TA(), FabriqueGEF20TA1, kNumeros32Bits},
-      {7, "CNC FAGOR Conventional Plus", "GenereProgFagor", F::Simple, 110, true, false, false, false, {}, nullptr},
+       RefusGEF20TA(), FabriqueGEF20TA1, INT_MAX},
+      {7,
+       "CNC FAGOR Conventional Plus",
+       "GenereProgFagor",
+       F::Simple,
+       110,
+       true,
+       false,
+       false,
+       false,
+       {{3, 3, M::AuLieuDuCorps, "Cycle de poche/gorge non disponible sur Conventional Plus !", false},
+        {6, 6, M::AuLieuDuCorps, "Cycle de brise copeaux non disponible sur Conventional Plus !", true},
+        {12, 12, M::AuLieuDuCorps, "Cycle d'ébauche et poche non disponible sur Conventional Plus !", false},
+        {20, INT_MAX, M::AuLieuDuCorps,
+         "Cycles d'outils tournants et axe C\rnon disponibles sur CNC FAGOR Conventional Plus !", false}},
+       FabriqueFagor},
       {8, "CNC GEFANUC Série 20TA (2)", "GenereProgGEF20TA2", F::Simple, std::nullopt, true, true, true, true,
-       RefusGEF20TA(), FabriqueGEF20TA2, kNumeros32Bits},
+       RefusGEF20TA(), FabriqueGEF20TA2, INT_MAX},
       {9,
        "CNC MATRA  MANURHIN",
        "GenereProgMatra",
@@ -87,8 +129,23 @@ const std::vector<DescriptionControleur>& Table() {
         {20, INT_MAX, M::AuLieuDuCorps,
          "Cycles d'outils tournants et axe C\rnon disponibles sur CNC MATRA MANURHIN !", false}},
        FabriqueMatra,
-       kNumeros32Bits},
-      {10, "CNC SIEMENS 820T", "GenereProgSiemens", F::Simple, std::nullopt, true, true, false, false, {}, nullptr},
+       INT_MAX},
+      {10,
+       "CNC SIEMENS 820T",
+       "GenereProgSiemens",
+       F::Simple,
+       std::nullopt,
+       true,
+       true,
+       false,
+       false,
+       {{12, 12, M::AuLieuDuCorps, "Cycle d'ébauche et de poche non disponible sur CNC SIEMENS 820T", true},
+        {3, 3, M::AuLieuDuCorps,
+         "Cycle d'ébauche de poche/gorge non disponible sur CNC SIEMENS 820T\rUtilisez le cycle d'ébauche paraxial",
+         true},
+        {20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC SIEMENS 820T !",
+         false}},
+       FabriqueSiemens},
       // The 0T-1T's blocks, with no point added to whole numbers.
       {11,
        "CNC FANUC Série 0TD",

@@ -37,7 +37,7 @@ TEST(FichiersEnsemble, TousOuAucun) {
 TEST(FichiersEnsemble, UnRenommageQuiEchoueRemetLesAnciens) {
   test::DossierTemporaire d;
   test::Ecrit(d / "A.ISO", "ancien A");
-  // A folder where the third file goes: the rename over it fails once the first two are in place.
+  // A folder where the third file goes fails the set: no old file is replaced, no new one is left.
   fs::create_directory(d / "C.ISO");
   std::string chemin, pourquoi;
   EXPECT_FALSE(EcritFichiersSurs({{d / "A.ISO", "nouveau A"}, {d / "B.ISO", "B"}, {d / "C.ISO", "C"}}, &chemin,

@@ -24,6 +24,7 @@
 #include "contour/ui/CommandesContour.h"
 #include "cycles/ui/CommandesCycles.h"
 #include "generation/ui/FrmProg.h"
+#include "editor/ui/CommandesEditeur.h"
 #include "machine/ui/CommandesMachine.h"
 #include "materials/ui/Materiaux.h"
 #include "project/ui/CommandesProjet.h"
@@ -133,6 +134,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesContour(*this);
   EnregistreCommandesMateriaux(*this);
   EnregistreCommandesGeneration(*this);
+  EnregistreCommandesEditeur(*this);
   EnregistreCommandesUtilitaires(*this);
   EnregistreCommandesSimulation(*this);
 }

@@ -33,7 +33,8 @@ QString FiltreQt(const std::string& filtre) {
     QString description = parties[i].trimmed();
     QStringList motifs;
     for (const QString& m : parties[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-      const QString motif = m.trimmed();
+      // "*.*" meant every file, with or without an extension.
+      const QString motif = m.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : m.trimmed();
       motifs << motif;
       if (motif.toLower() != motif) motifs << motif.toLower();
       if (motif.toUpper() != motif) motifs << motif.toUpper();
@@ -103,6 +104,12 @@ std::string Plateforme::Saisie(const std::string& invite, const std::string& tit
 }
 
 std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
+  int index = 0;
+  return ChoixFichierType(d, index);
+}
+
+std::string Plateforme::ChoixFichierType(const DialogueFichier& d, int& indexChoisi) {
+  indexChoisi = d.indexFiltre;
   QFileDialog dialogue(parent_, Q(d.titre), Q(d.dossierInitial), FiltreQt(d.filtre));
   dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -113,6 +120,8 @@ std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
   if (!d.nomFichier.empty()) dialogue.selectFile(Q(d.nomFichier));
   if (dialogue.exec() != QDialog::Accepted) return {};
   const QStringList choisis = dialogue.selectedFiles();
+  if (const qsizetype i = filtres.indexOf(dialogue.selectedNameFilter()); i >= 0)
+    indexChoisi = static_cast<int>(i) + 1;
   return choisis.isEmpty() ? std::string() : S(choisis.front());
 }
 
@@ -169,6 +178,18 @@ bool Plateforme::ChoixImprimante(QPrinter& imprimante, int& copies) {
   dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
   if (Executer(dialogue) != QDialog::Accepted) return false;
   copies = imprimante.copyCount();
+  return true;
+}
+
+bool Plateforme::ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection) {
+  QPrintDialog dialogue(&imprimante, parent_);
+  // Printing into a PDF file stays offered: on a desktop without a printer it is the only one.
+  dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection);
+  imprimante.setPrintRange(selection ? QPrinter::Selection : QPrinter::AllPages);
+  if (Executer(dialogue) != QDialog::Accepted) return false;
+  copies = imprimante.copyCount();
+  selection = selection && imprimante.printRange() == QPrinter::Selection;
   return true;
 }
 

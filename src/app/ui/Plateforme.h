@@ -34,6 +34,7 @@ class Plateforme : public Hote {
   std::string Saisie(const std::string& invite, const std::string& titre,
                      const std::string& defaut) override;
   std::string ChoixFichier(const DialogueFichier& dialogue) override;
+  std::string ChoixFichierType(const DialogueFichier& dialogue, int& indexChoisi) override;
   void Statut(const std::string& texte) override;
   void Legende(const std::string& texte) override;
   void Bip() override;
@@ -79,6 +80,10 @@ class Plateforme : public Hote {
   // The one printer of the run: every print and printer set-up uses it, so a choice made once
   // (printer, orientation, duplex) holds for the next print.
   QPrinter& Imprimante();
+
+  // The printer dialog of a text: with `selection` set it opens on the range "selection" and tells
+  // on return whether that range was kept.
+  virtual bool ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection);
 
  private:
   std::unique_ptr<QPrinter> imprimante_;

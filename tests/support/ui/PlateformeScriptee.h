@@ -38,6 +38,9 @@ class PlateformeScriptee : public Plateforme {
   std::string ChoixFichier(const DialogueFichier& dialogue) override {
     return hote.ChoixFichier(dialogue);
   }
+  std::string ChoixFichierType(const DialogueFichier& dialogue, int& indexChoisi) override {
+    return hote.ChoixFichierType(dialogue, indexChoisi);
+  }
   void Statut(const std::string& texte) override {
     hote.Statut(texte);
     Plateforme::Statut(texte);
@@ -90,6 +93,9 @@ class PlateformeScriptee : public Plateforme {
   int copiesImpression = 1;
   int choixImprimante = 0;  // how many times the dialog was shown
   bool ChoixImprimante(QPrinter& imprimante, int& copies) override;
+  // The range a text print's dialog comes back with: true keeps "selection" when it opened on it.
+  bool selectionImpression = true;
+  bool ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection) override;
 };
 
 }  // namespace quelor::test

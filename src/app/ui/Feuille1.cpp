@@ -19,6 +19,7 @@
 #include "app/ChargeIni.h"
 #include "app/EtatPartage.h"
 #include "app/ui/Champs.h"
+#include "app/ui/CommandeMirastel.h"
 #include "app/ui/Icones.h"
 #include "app/ui/Plateforme.h"
 #include "contour/ui/CommandesContour.h"
@@ -137,6 +138,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesEditeur(*this);
   EnregistreCommandesUtilitaires(*this);
   EnregistreCommandesSimulation(*this);
+  EnregistreCommandeMirastel(*this);
 }
 
 Feuille1::~Feuille1() {

@@ -137,8 +137,8 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesGeneration(*this);
   EnregistreCommandesEditeur(*this);
   EnregistreCommandesUtilitaires(*this);
-  EnregistreCommandesSimulation(*this);
   EnregistreCommandeMirastel(*this);
+  EnregistreCommandesSimulation(*this);
 }
 
 Feuille1::~Feuille1() {

@@ -2,11 +2,8 @@
 
 namespace quelor {
 
-// Until the drawing of each view comes, its run draws nothing: "Début" only clears the picture.
-Tache SimuFixeTour(ContexteSimu&) { co_return; }
-Tache SimuFixeAxeC(ContexteSimu&) { co_return; }
+// Until the animated turning view comes, its run draws nothing: "Début" only clears the picture.
 Tache SimuAnimeeTour(ContexteSimu&) { co_return; }
-Tache SimuAnimeeAxeC(ContexteSimu&) { co_return; }
 
 ProcedureSimu ProcedureSimulation(int mode, int type) {
   const bool tour = type == 1 || type == 2;

@@ -363,7 +363,22 @@ TEST_F(TournageAnime, EbaucheAxialeEtBrut) {
   EXPECT_EQ(*(degagement - 1), "I 1,11");
   EXPECT_EQ(Nombre(t, "L 5,40>50,40 gris"), 1);
 
+  // Roughing and pocket: the passes without infeed, then the contour finished from its first point and
+  // the line to the retract point.
+  c.TypeCycle = 12;
+  Seul(c, fini, brut);
+  journal.evenements.clear();
+  const Textes g = Corps(Joue());
+  phases.clear();
+  for (const std::string& e : g)
+    if (e[0] == 'P') phases.push_back(e);
+  EXPECT_EQ(phases, (Textes{"P Approche", "P Usinage", "P Ebauche", "P Usinage gorge", "P Dégagement"}));
+  EXPECT_EQ(Nombre(g, "L 1,32>1,31 blanc"), 0);
+  EXPECT_EQ(Nombre(g, "L 0,10>-10,10 magenta"), 2);  // laid out, then finished
+  EXPECT_EQ(Nombre(g, "L -50,30>5,40 gris"), 1);
+
   // Radial: the raw stock's first straight element is not drawn.
+  c.TypeCycle = 1;
   c.TypeEbauche = "R";
   c.ProfondeurPasse = 10;
   Seul(c, fini, brut);

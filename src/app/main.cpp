@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <clocale>
 
 #include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // QApplication takes the desktop's locale; no number text of the C library may follow it.
+  std::setlocale(LC_NUMERIC, "C");
   // Settings in ~/.config/Quelor, projects by default in ~/.local/share/Quelor.
   QApplication::setApplicationName(QStringLiteral("Quelor"));
 

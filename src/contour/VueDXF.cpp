@@ -1,7 +1,7 @@
 #include "contour/VueDXF.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 #include "app/Nombres.h"
 
@@ -54,8 +54,8 @@ std::optional<std::string> TexteCurseur(double v, char separateur) {
   const bool negatif = centiemes < 0;
   // Whole hundredths: the digits, then the point two places from the right.
   char tampon[400];
-  std::snprintf(tampon, sizeof tampon, "%.0f", std::fabs(centiemes));
-  std::string chiffres(tampon);
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(centiemes), std::chars_format::fixed, 0);
+  std::string chiffres(tampon, r.ptr);
   while (chiffres.size() < 3) chiffres.insert(chiffres.begin(), '0');
   std::string entier = chiffres.substr(0, chiffres.size() - 2);
   std::string decimales = chiffres.substr(chiffres.size() - 2);

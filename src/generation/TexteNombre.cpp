@@ -1,7 +1,7 @@
 #include "generation/TexteNombre.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 
 #include "app/Nombres.h"
@@ -11,9 +11,12 @@ namespace {
 
 std::string Forme(double v, int chiffres) {
   if (v == 0.0 || std::isnan(v)) return "0";
+  // to_chars writes as printf's %G would in the C locale, whatever the process locale.
   char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.*G", chiffres, v);
-  std::string t(tampon);
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::general, chiffres);
+  std::string t(tampon, r.ptr);
+  for (char& c : t)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   // "0.5" gives ".5" and "-0.25" gives "-.25".
   if (t.rfind("0.", 0) == 0)
     t.erase(0, 1);

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // QApplication takes the desktop's locale; no number text of the C library may follow it.
   std::setlocale(LC_NUMERIC, "C");
+  quelor::ChargeTraductionsQt();
   // Settings in ~/.config/Quelor, projects by default in ~/.local/share/Quelor.
   QApplication::setApplicationName(QStringLiteral("Quelor"));
 

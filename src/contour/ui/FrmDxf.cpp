@@ -113,6 +113,7 @@ FrmDxf::FrmDxf(Contexte& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     b->setObjectName(QString::fromLatin1(nom));
     b->setGeometry(place);
     b->setAutoDefault(false);
+    b->setDefault(false);
     if (operation) connect(b, &QPushButton::clicked, this, [this, operation] { Change(operation); });
     return b;
   };

@@ -282,6 +282,55 @@ TEST_F(Contours, DimensionsAuClavier) {
   EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTB"));
 }
 
+// Neither window has a default button: Enter on an option or in a box writes, copies and closes
+// nothing.
+void SansBoutonParDefaut(QDialog& d) {
+  for (QPushButton* b : d.findChildren<QPushButton*>()) {
+    EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+  }
+}
+
+TEST_F(Contours, EntreeDansLeChoixDuContourNeValidePas) {
+  ContourFini(1, Fini());
+  p.dialogues.push_back([&](QDialog& d) {
+    SansBoutonParDefaut(d);
+    QTest::keyClick(Option(d, 1), Qt::Key_Return);
+    Choisit(d, 2);
+    auto* numero = Controle<QLineEdit>(d, "Texte1");
+    test::Tape(numero, "1");
+    QTest::keyClick(numero, Qt::Key_Return);
+    QTest::keyClick(numero, Qt::Key_Enter);
+    QTest::keyClick(Option(d, 2), Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    SansBoutonParDefaut(d);
+  });
+  ChoixTypeContour(ctx);
+  EXPECT_EQ(p.dialoguesVus, std::vector<QString>{"frmchoixcnt"});  // no point editor either
+  EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTF"));
+}
+
+TEST_F(Contours, EntreeDansLeChoixDuBrutNeValidePas) {
+  ContourFini(3, Fini());
+  p.dialogues.push_back([&](QDialog& d) {
+    SansBoutonParDefaut(d);
+    QApplication::setActiveWindow(&d);
+    QTest::keyClick(Option(d, 2), Qt::Key_Return);
+    auto* diametre = Controle<QLineEdit>(d, "Texte1");
+    diametre->setFocus();
+    test::Tape(diametre, "50");
+    QTest::keyClick(diametre, Qt::Key_Return);
+    QTest::keyClick(Controle<QLineEdit>(d, "Texte2"), Qt::Key_Enter);
+    Choisit(d, 1);
+    QTest::keyClick(Option(d, 1), Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    SansBoutonParDefaut(d);
+  });
+  ChoixTypeBrut(ctx);
+  EXPECT_EQ(p.dialoguesVus, std::vector<QString>{"frmbrut"});
+  EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTB"));
+}
+
 TEST_F(Contours, BrutParCoordonneesEtDXF) {
   ContourFini(3, Fini());
   test::Ecrit(dossier / "CYCLE3.PTB", Enregistrement(1, 60, -80, 'L') + Enregistrement(2, 60, 5, 'L'));

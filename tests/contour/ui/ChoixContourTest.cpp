@@ -246,13 +246,14 @@ TEST_F(Contours, BrutCylindriqueDansLesDeuxSensEtRelu) {
 }
 
 TEST_F(Contours, CylindreSansContourFini) {
-  test::Ecrit(dossier / "CYCLE3.PTB", "ancien");
+  const std::string ancien = Enregistrement(1, 60, -80, 'L');
+  test::Ecrit(dossier / "CYCLE3.PTB", ancien);
   p.dialogues.push_back([&](QDialog& d) { Clic(d, "Commande1"); });
   ChoixTypeBrut(ctx);
   ASSERT_EQ(p.hote.messages.size(), 1u);
   EXPECT_EQ(p.hote.messages[0].texte,
             "Fichier de définition du contour fini du cycle non trouvé !\r   Modifier et valider le CYCLE3.");
-  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), "ancien");
+  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), ancien);
   EXPECT_EQ(etat.ErreurCycle, 1);
 }
 
@@ -374,7 +375,8 @@ TEST_F(Contours, BrutParCoordonneesEtDXF) {
 }
 
 TEST_F(Contours, ImportDXFDuBrutSansContourFini) {
-  test::Ecrit(dossier / "CYCLE3.PTB", "ancien");
+  const std::string ancien = Enregistrement(1, 60, -80, 'L');
+  test::Ecrit(dossier / "CYCLE3.PTB", ancien);
   p.hote.fichiers = {dossier / "dxf/BRUT.DXF"};
   p.dialogues.push_back([&](QDialog& d) {
     Choisit(d, 3);
@@ -385,7 +387,7 @@ TEST_F(Contours, ImportDXFDuBrutSansContourFini) {
   ASSERT_EQ(p.hote.messages.size(), 1u);
   EXPECT_EQ(p.hote.messages[0].texte,
             "Fichier de définition du contour fini du cycle non trouvé !\r   Modifier et valider le CYCLE3.");
-  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), "ancien");
+  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), ancien);
 }
 
 // --- A roughing cycle's chain, as its creation runs it ------------------------------------------

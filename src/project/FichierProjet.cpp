@@ -36,7 +36,10 @@ namespace {
 
 void LitEntete(LecteurItems& l, Projet& p) {
   p.ProgGenere = l.Entier16();
-  p.NbCyclesOrdre = l.Entier16();
+  // The order holds at most 24 cycles: any other count is a damaged file, never an index.
+  const std::int16_t nbCyclesOrdre = l.Entier16();
+  if (nbCyclesOrdre < 0 || nbCyclesOrdre > 24) throw ErreurLecture("ordre hors bornes");
+  p.NbCyclesOrdre = nbCyclesOrdre;
   p.CommentaireProg = l.Texte();
   p.NumProg = l.Double();
   // A file name read from a file never reaches outside its folder.
@@ -107,6 +110,8 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
     }
   }
   etat.projet = lu;
+  // No position of another project's order stays, whether this one's is read or not.
+  etat.OrdreCycles.fill(0);
   // True once the project file itself was read whole (a later failure is the order's).
   const bool lecture = !echec;
   if (!echec) {
@@ -116,10 +121,7 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
       etat.FichierOrdre = dossier + SansExtension(fichier) + ".ORD";
       const auto ordre = LitFichier(etat.FichierOrdre);
       if (ordre && p.NbCyclesOrdre > 0) {
-        // No position of another project's order stays behind a short file.
-        etat.OrdreCycles.fill(0);
         try {
-          if (p.NbCyclesOrdre > 25) throw ErreurLecture("ordre trop long");
           LecteurItems lo(*ordre);
           for (int k = 1; k <= p.NbCyclesOrdre; ++k) etat.OrdreCycles[static_cast<std::size_t>(k)] = lo.Entier16();
         } catch (const ErreurLecture&) {

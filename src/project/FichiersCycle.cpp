@@ -118,36 +118,49 @@ bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {
     etat.ErreurCycle = 1;
     return false;
   };
+  // Each file is read into a new cycle's record and its fields copied over, so that a field a
+  // damaged or missing file does not give takes a new cycle's value, never the cycle loaded before.
+  CycleCourant def;
   etat.CheminFichier = CheminCycle(etat, n, ".DEF");
-  const auto def = LitFichier(etat.CheminFichier);
-  if (!def) return echec();
-  try {
-    LitCycleDEF(*def, etat.cycle);
-  } catch (const ErreurLecture&) {
-    etat.cycle.NumCycle = n;
-    return echec();
+  const auto octetsDEF = LitFichier(etat.CheminFichier);
+  bool lu = octetsDEF.has_value();
+  if (lu) {
+    try {
+      LitCycleDEF(*octetsDEF, def);
+    } catch (const ErreurLecture&) {
+      lu = false;
+    }
   }
+  CopieChamps(def, etat.cycle, kDEF);
   // The number in the file name is the cycle's number, whatever line 1 says.
   etat.cycle.NumCycle = n;
+  if (!lu) return echec();
   etat.CheminFichier = CheminCycle(etat, n, ".CYC");
   const int type = etat.cycle.TypeCycle;
-  if (!TypeAvecCYC(type)) return true;
+  const Lignes* lignes = LignesCYC(type);
+  if (!lignes) return true;
+  CycleCourant cyc;
+  const auto copie = [&] { CopieChamps(cyc, etat.cycle, *lignes); };
   const bool verifie = (type >= 1 && type <= 6) || type == 9 || type == 10;
   if (verifie && !FichierExiste(etat.CheminFichier)) {
+    copie();
     hote.Message("Fichier de définition du CYCLE" + numero + " non trouvé ! - Modifier le cycle et valider.",
                  "Erreur", Icone::Aucune);
     etat.ErreurCycle = 1;
     etat.Annulation = 1;
     return false;
   }
-  const auto cyc = LitFichier(etat.CheminFichier);
-  if (!cyc) return echec();
-  try {
-    LitCycleCYC(*cyc, etat.cycle, type);
-  } catch (const ErreurLecture&) {
-    return echec();
+  const auto octetsCYC = LitFichier(etat.CheminFichier);
+  lu = octetsCYC.has_value();
+  if (lu) {
+    try {
+      LitLignes(*octetsCYC, cyc, *lignes);
+    } catch (const ErreurLecture&) {
+      lu = false;
+    }
   }
-  return true;
+  copie();
+  return lu ? true : echec();
 }
 
 bool SauveCycleDEF(EtatPartage& etat, Hote& hote) {

@@ -75,6 +75,19 @@ struct EtatPartage {
 
   // Machine configuration: the default code set chosen for a new configuration (1 to 5).
   std::int16_t JeuDefautFCT = 0;
+
+  // Utilities: the file utility's run and panes, and the image print's sizes and margins (kept from
+  // one print to the next).
+  std::int16_t ModeCopie = 0;
+  std::int16_t ModeSuppression = 0;
+  std::string DernierLecteur;
+  std::string FiltreFichiers = "*.*";
+  std::string ImagePleinEcran;
+  double LargeurImp = 0;
+  double HauteurImp = 0;
+  float ProportionImp = 0;
+  std::string MargeHauteImp = "0";
+  std::string MargeGaucheImp = "0";
 };
 
 }  // namespace quelor

@@ -61,6 +61,32 @@ constexpr std::array kChainePointageOT = {E::SaisiePercage2, E::EffacePoints, E:
 constexpr std::array kChaineFraisageAxial = {E::ChoixTypeContour, E::SaisieFraisageAxial};
 constexpr std::array kChaineRainure = {E::ChoixTypeContour, E::SaisieAngleOrigine};
 
+// Modifying a cycle shows its stored values again: the contours are loaded before their source
+// dialogs, and the windows without a cancel are followed by a rewrite of the parameter file.
+constexpr std::array kModifEbauche = {E::SaisieParametres, E::SaisieEbauche,     E::ChargeContourFini,
+                                      E::ChoixTypeContour, E::ChargeContourBrut, E::ChoixTypeBrut};
+constexpr std::array kModifForme = {E::SaisieParametres, E::SaisieEbauche, E::ChargeContourFini, E::ChoixTypeContour};
+constexpr std::array kModifEbauchePoche = {E::SaisieParametres, E::SaisieEbauchePoche, E::ChargeContourFini,
+                                           E::ChoixTypeContour, E::ChargeContourBrut,  E::ChoixTypeBrut};
+constexpr std::array kModifPoche = {E::SaisieParametres, E::SaisiePoche, E::ChargeContourFini, E::ChoixTypeContour};
+constexpr std::array kModifFiletage = {E::SaisieParametres, E::SaisieFiletage};
+constexpr std::array kModifDefoncage = {E::SaisieParametres, E::SaisieDefoncage};
+constexpr std::array kModifPercage = {E::SaisieParametres, E::SaisiePercage};
+constexpr std::array kModifFinition = {E::SaisieParametres, E::ChoixTypeContour};
+constexpr std::array kModifManuel = {E::SaisieParametres, E::ChargeContourManuel, E::SaisieContourFini};
+constexpr std::array kModifPointage = {E::SaisieParametres, E::SaisiePercage2, E::SauveCycleCYC};
+constexpr std::array kModifButee = {E::SaisieButee};
+constexpr std::array kModifPointageOT = {E::SaisieParametres, E::SaisiePercage2, E::ChargeContourFini,
+                                         E::SaisieContourPointages, E::SauveCycleCYC};
+constexpr std::array kModifPercageOT = {E::SaisieParametres, E::SaisiePercage, E::ChargeContourFini,
+                                        E::SaisieContourPercages};
+constexpr std::array kModifTaraudageOT = {E::SaisieParametres, E::SaisiePercage2, E::ChargeContourFini,
+                                          E::SaisieContourTaraudages, E::SauveCycleCYC};
+constexpr std::array kModifFraisageAxial = {E::SaisieParametres, E::ChoixTypeContour, E::SaisieFraisageAxial,
+                                            E::SauveCycleCYC};
+constexpr std::array kModifRainure = {E::SaisieParametres, E::ChoixTypeContour, E::SaisieAngleOrigine,
+                                      E::SauveCycleCYC};
+
 void DefinitIdentite(CycleCourant& c, bool designation) {
   if (const IdentiteCycle* id = Identite(c.TypeCycle)) {
     if (designation) c.DesignationCycle = id->designation;
@@ -433,6 +459,37 @@ std::span<const Etape> ChaineType(int type) {
     case 40: return kChaineFraisageAxial;
     case 41:
     case 42: return kChaineRainure;
+    default: return {};
+  }
+}
+
+std::span<const Etape> ChaineModification(int type) {
+  switch (type) {
+    case 1: return kModifEbauche;
+    case 13: return kModifForme;
+    case 12: return kModifEbauchePoche;
+    case 3: return kModifPoche;
+    case 2: return kModifFiletage;
+    case 4: return kModifDefoncage;
+    case 5:
+    case 6: return kModifPercage;
+    case 7: return kModifFinition;
+    case 8: return kModifManuel;
+    case 9:
+    case 10: return kModifPointage;
+    case 11:
+    case 14: return kModifButee;
+    case 20:
+    case 30: return kModifPointageOT;
+    case 21:
+    case 22:
+    case 31:
+    case 32: return kModifPercageOT;
+    case 23:
+    case 33: return kModifTaraudageOT;
+    case 40: return kModifFraisageAxial;
+    case 41:
+    case 42: return kModifRainure;
     default: return {};
   }
 }

@@ -85,8 +85,22 @@ enum class Etape {
   ChoixTypeBrut,
   SaisieContourFini,    // the point grid with "fini"
   SaisieContourTrous,   // the point grid with an empty word: hole positions
+  // Steps of a modification only.
+  SaisieParametres,         // the common dialog, with `TypeCycle`
+  SaisieButee,              // the bar stop and bar puller dialog
+  ChargeContourFini,        // CYCLE<n>.PTF into the points (its absence is reported)
+  ChargeContourBrut,        // CYCLE<n>.PTB likewise
+  ChargeContourManuel,      // CYCLE<n>.PTF when it exists, else "Contour non trouvé !"
+  SaisieContourPointages,   // the point grid titled with the hole positions of its type
+  SaisieContourPercages,
+  SaisieContourTaraudages,
+  SauveCycleCYC,            // CYCLE<n>.CYC rewritten with `TypeCycle`
 };
 std::span<const Etape> ChaineType(int type);
+
+// The chain that modifying a stored cycle runs, the common dialog included; empty for the types
+// that have none (the tailstock cycles).
+std::span<const Etape> ChaineModification(int type);
 
 // The tailstock cycles (15 out, 16 in): written at once, without a dialog. False, with the
 // program's message, when no cycle number is free.

@@ -92,6 +92,7 @@ void ChampTexte::DefinitCouleur(const QColor& fond) {
 }
 
 bool ChampTexte::Accepte(QChar c) const {
+  if (refuses_.contains(c)) return false;
   if (!caracteres_.isEmpty()) return caracteres_.contains(c);
   if (libre_) {
     if (c == QLatin1Char('"')) return false;

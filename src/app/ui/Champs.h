@@ -32,6 +32,8 @@ class ChampTexte : public QLineEdit {
   // A text stored between double quotes: refuses the double quote, control characters and what
   // cp1252 cannot hold.
   void DefinitTexteLibre(bool libre);
+  // Characters refused besides those above (a comma where a file reads items).
+  void DefinitRefuses(const QString& refuses) { refuses_ = refuses; }
   void DefinitCouleur(const QColor& fond);
 
   // The program's own filling is never filtered, as typing is.
@@ -49,6 +51,7 @@ class ChampTexte : public QLineEdit {
   class Filtre;
   Filtre* filtre_;
   QString caracteres_;
+  QString refuses_;
   QString avant_;  // the text, selection and cursor before the edit being checked
   qsizetype debutAvant_ = 0;
   qsizetype longueurAvant_ = 0;

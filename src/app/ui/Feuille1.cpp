@@ -25,6 +25,7 @@
 #include "cycles/ui/CommandesCycles.h"
 #include "machine/ui/CommandesMachine.h"
 #include "project/ui/CommandesProjet.h"
+#include "utilities/ui/CommandesUtilitaires.h"
 
 namespace quelor {
 namespace {
@@ -127,6 +128,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesMachine(*this);
   EnregistreCommandesCycles(*this);
   EnregistreCommandesContour(*this);
+  EnregistreCommandesUtilitaires(*this);
 }
 
 Feuille1::~Feuille1() {

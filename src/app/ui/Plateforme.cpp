@@ -1,6 +1,7 @@
 #include "app/ui/Plateforme.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <QTreeView>
+#include <QUrl>
 
 namespace quelor {
 
@@ -151,6 +153,14 @@ int Plateforme::Executer(QDialog& dialogue) { return dialogue.exec(); }
 bool Plateforme::DemarrerProgramme(const QString& programme, const QStringList& arguments,
                                    const QString& dossierTravail) {
   return QProcess::startDetached(programme, arguments, dossierTravail);
+}
+
+bool Plateforme::OuvrirDocument(const QString& chemin) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+bool Plateforme::OuvrirAdresse(const QString& adresse) {
+  return QDesktopServices::openUrl(QUrl(adresse, QUrl::StrictMode));
 }
 
 void Plateforme::Quitter() { QCoreApplication::quit(); }

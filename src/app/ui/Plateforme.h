@@ -37,6 +37,12 @@ class Plateforme : public Hote {
   virtual bool DemarrerProgramme(const QString& programme, const QStringList& arguments,
                                  const QString& dossierTravail = QString());
 
+  // Opens a file or folder with the desktop's default application, not waited for; false when
+  // nothing could open it.
+  virtual bool OuvrirDocument(const QString& chemin);
+  // Opens a web or mail address with the desktop's application for it; false when none opened it.
+  virtual bool OuvrirAdresse(const QString& adresse);
+
   // Ends the program (the quit command).
   virtual void Quitter();
 

@@ -2,12 +2,14 @@
 
 #include "app/CommandesPrincipales.h"
 #include "app/EtatPartage.h"
+#include "app/ui/CommandesPrincipales.h"
 #include "app/ui/Feuille1.h"
 #include "app/ui/Plateforme.h"
 #include "cycles/CalculsCoupe.h"
 #include "cycles/CommandesCycle.h"
 #include "cycles/CreationCycle.h"
 #include "cycles/ui/CreationCycles.h"
+#include "cycles/ui/GestionCycles.h"
 #include "cycles/ui/SaisieButee.h"
 #include "cycles/ui/SaisieFiletage.h"
 
@@ -72,6 +74,7 @@ void EnregistreCommandesCycles(Feuille1& feuille) {
     feuille.DefinitCommande(QString::fromUtf8(commande.nom),
                             [&feuille, nom] { ExecuteCommandeCycle(feuille.Ctx(), nom); });
   }
+  DefinitActionPrincipale(feuille, "mod_sup_cyc", GestionCycles);
   // A submenu parent only writes its hint; it leaves the flags and the hint stays.
   for (const SousMenuCycle& sousMenu : SousMenusCycle()) {
     const std::string aide = sousMenu.aide;

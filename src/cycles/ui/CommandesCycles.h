@@ -7,8 +7,8 @@ namespace quelor {
 
 class Feuille1;
 
-// Registers the commands of the main window that belong here: the 27 cycle commands and the four
-// submenu parents of "&Cycles".
+// Registers the commands of the main window that belong here: the 27 cycle commands, the four
+// submenu parents of "&Cycles" and the cycle management.
 void EnregistreCommandesCycles(Feuille1& feuille);
 
 // Runs one cycle command by its menu control name: clears the flags, writes its hint, checks the

@@ -1,9 +1,11 @@
 #include "cycles/ui/CreationCycles.h"
 
 #include "app/EtatPartage.h"
+#include "app/Procedures.h"
 #include "app/ui/Plateforme.h"
 #include "contour/ui/SaisieContour.h"
 #include "cycles/CreationCycle.h"
+#include "cycles/ui/SaisieButee.h"
 #include "cycles/ui/SaisieDefoncagePercage.h"
 #include "cycles/ui/SaisieEbauche.h"
 #include "cycles/ui/SaisieFiletage.h"
@@ -11,11 +13,11 @@
 #include "cycles/ui/SaisieParametres.h"
 #include "cycles/ui/SaisiePoche.h"
 #include "project/FichiersContour.h"
+#include "project/FichiersCycle.h"
 
 namespace quelor {
-namespace {
 
-void Execute(Contexte& ctx, Etape etape) {
+void ExecuteEtape(Contexte& ctx, Etape etape) {
   EtatPartage& etat = ctx.etat;
   switch (etape) {
     case Etape::SaisieEbauche: SaisieEbauche(ctx); break;
@@ -38,8 +40,40 @@ void Execute(Contexte& ctx, Etape etape) {
       etat.ExtFichier = ".PTF";
       SaisieContour(ctx, "", etat.ExtFichier);
       break;
+    case Etape::SaisieParametres: SaisieParametres(ctx, etat.cycle.TypeCycle); break;
+    case Etape::SaisieButee: SaisieButee(ctx); break;
+    case Etape::ChargeContourFini:
+      etat.ExtFichier = ".PTF";
+      ChargeContour(etat, ctx.plateforme, etat.ExtFichier);
+      break;
+    case Etape::ChargeContourBrut:
+      etat.ExtFichier = ".PTB";
+      ChargeContour(etat, ctx.plateforme, etat.ExtFichier);
+      break;
+    case Etape::ChargeContourManuel:
+      etat.ExtFichier = ".PTF";
+      if (FichierExiste(CheminCycle(etat, etat.cycle.NumCycle, ".PTF")))
+        ChargeContour(etat, ctx.plateforme, etat.ExtFichier);
+      else
+        ctx.plateforme.Message("Contour non trouvé !", "Erreur", Icone::Aucune);
+      break;
+    case Etape::SaisieContourPointages:
+      etat.ExtFichier = ".PTF";
+      SaisieContour(ctx, "Coordonnées des pointages/perçages en degr‚s", etat.ExtFichier);
+      break;
+    case Etape::SaisieContourPercages:
+      etat.ExtFichier = ".PTF";
+      SaisieContour(ctx, "Coordonnées des perçages en degrés", etat.ExtFichier);
+      break;
+    case Etape::SaisieContourTaraudages:
+      etat.ExtFichier = ".PTF";
+      SaisieContour(ctx, "Coordonnées des taraudages en degrés", etat.ExtFichier);
+      break;
+    case Etape::SauveCycleCYC: SauveCycleCYC(etat, ctx.plateforme, etat.cycle.TypeCycle); break;
   }
 }
+
+namespace {
 
 // The frame every creation follows once its defaults are set: the common dialog, the stop and
 // cancel tests, the type-part defaults, then the type's steps with a cancel test between them.
@@ -56,7 +90,7 @@ void Deroule(Contexte& ctx, Procedure procedure) {
   DefautsPartieType(etat.cycle);
   const auto etapes = ChaineType(etat.cycle.TypeCycle);
   for (std::size_t i = 0; i < etapes.size(); ++i) {
-    Execute(ctx, etapes[i]);
+    ExecuteEtape(ctx, etapes[i]);
     if (i + 1 < etapes.size() && etat.Annulation == 1) {
       etat.Annulation = 0;
       return;

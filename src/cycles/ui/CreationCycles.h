@@ -6,6 +6,11 @@
 
 namespace quelor {
 
+enum class Etape;
+
+// One step of a creation or modification chain: its dialog shown, or its file read or written.
+void ExecuteEtape(Contexte& ctx, Etape etape);
+
 void CreeCycleEbauche(Contexte& ctx);        // 1, 13 (type and designation set by the command)
 void CreeCyclePoche(Contexte& ctx);          // 3
 void CreeCycleDefoncage(Contexte& ctx);      // 4

@@ -65,6 +65,43 @@ TEST_F(CommandesTable, SansProjetChaqueLigneSuitSaTable) {
   }
 }
 
+// Every row with a project open, in the three states its guards tell apart: the first guard that
+// fails shows its box and the action never runs; with every guard passing the action runs.
+TEST_F(CommandesTable, AvecProjetChaqueGardeSuitSaTable) {
+  Feuille1 f(etat, plateforme);
+  struct Etat {
+    const char* config;
+    std::int16_t progGenere;
+    char echoue;  // the guard that fails in this state; 0: none
+  };
+  const Etat etats[] = {{"AUCUN.FCT", 1, 'M'}, {"TOUR.FCT", 0, 'G'}, {"TOUR.FCT", 1, 0}};
+  const std::string textes[] = {"Pas de configuration machine en mémoire  !\rChoisir une configuration machine.",
+                                "Pas de programme en mémoire !\rGénérer le programme."};
+  etat.projet.ProjetEnMemoire = 1;
+  etat.projet.FichierProg = "P.ISO";
+  for (const CommandePrincipale& c : CommandesPrincipales()) {
+    int appels = 0;
+    DefinitActionPrincipale(f, c.nom, [&](Contexte&) { ++appels; });
+    for (const Etat& e : etats) {
+      SCOPED_TRACE(std::string(c.nom) + " " + e.config + " " + std::to_string(e.progGenere));
+      etat.projet.FichierConfig = e.config;
+      etat.projet.ProgGenere = e.progGenere;
+      plateforme.hote.messages.clear();
+      appels = 0;
+      f.Action(QString::fromUtf8(c.nom))->trigger();
+      const bool bloque = e.echoue && std::string_view(c.gardes).find(e.echoue) != std::string_view::npos;
+      EXPECT_EQ(appels, bloque ? 0 : 1);
+      if (bloque) {
+        ASSERT_EQ(plateforme.hote.Textes().size(), 1u);
+        EXPECT_EQ(plateforme.hote.Textes()[0], textes[e.echoue == 'M' ? 0 : 1]);
+        EXPECT_EQ(f.Panneau(1)->text(), Feuille1::TexteRepos());
+      } else {
+        EXPECT_TRUE(plateforme.hote.Textes().empty());
+      }
+    }
+  }
+}
+
 // The generation hint is written only once its guards pass.
 TEST_F(CommandesTable, GenerationEcritSonAideApresLesGardes) {
   Feuille1 f(etat, plateforme);

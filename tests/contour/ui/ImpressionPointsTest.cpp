@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "app/EtatPartage.h"
+#include "app/ui/Impression.h"
 #include "contour/TablePoints.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
@@ -94,7 +95,7 @@ TEST_F(Impression, DessinDeLaPage) {
   image.fill(Qt::white);
   {
     QPainter p(&image);
-    DessinePageTable(p, page, 4);
+    DessinePage(p, page, 4);
   }
   const auto noir = [&image](double x, double y) {
     return image.pixelColor(static_cast<int>(x * 4), static_cast<int>(y * 4)) != QColor(Qt::white);

@@ -55,7 +55,7 @@ TEST_F(Butee, MiseEnButeeDeLaCommandeAuFichier) {
     Clique(d, "Command1");
   });
   Commande("cyc_mise_butee");
-  EXPECT_EQ(Vus(), std::vector<QString>{"frmbute"});
+  EXPECT_EQ(Vus(), (std::vector<QString>{"frmbute", "HelpPt"}));
   EXPECT_TRUE(plateforme.hote.messages.empty());
   EXPECT_EQ(Fichier("CYCLE3.DEF"),
             "\"Cycle de mise en butee avant\",3\r\n"

@@ -53,6 +53,18 @@ class PlateformeScriptee : public Plateforme {
     demarrages.push_back({programme, arguments, dossierTravail});
     return demarrageReussi;
   }
+  // Files and addresses opened with the desktop, in order; `ouvertureReussie` answers.
+  std::vector<QString> documentsOuverts;
+  std::vector<QString> adressesOuvertes;
+  bool ouvertureReussie = true;
+  bool OuvrirDocument(const QString& chemin) override {
+    documentsOuverts.push_back(chemin);
+    return ouvertureReussie;
+  }
+  bool OuvrirAdresse(const QString& adresse) override {
+    adressesOuvertes.push_back(adresse);
+    return ouvertureReussie;
+  }
   void Quitter() override { ++quitte; }
 
   // The printer dialog: with `fichierImpression` set, the chosen printer writes a PDF file of that

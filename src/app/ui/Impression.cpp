@@ -1,0 +1,56 @@
+#include "app/ui/Impression.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+
+#include "app/PageImprimee.h"
+#include "app/ui/Champs.h"
+#include "app/ui/Plateforme.h"
+
+namespace quelor {
+
+void DessinePage(QPainter& peintre, const PageImprimee& page, double unitesParMm) {
+  peintre.setFont(Police(QStringLiteral("MS Sans Serif"), kTaillePoliceImpression));
+  peintre.setPen(QPen(Qt::black, 0));
+  // A text stands with the top of its line at the point.
+  const double montee = QFontMetricsF(peintre.font(), peintre.device()).ascent();
+  for (const TextePage& t : page.textes)
+    peintre.drawText(QPointF(t.x * unitesParMm, t.y * unitesParMm + montee), Q(t.texte));
+  for (const TraitPage& l : page.traits)
+    peintre.drawLine(QLineF(l.x1 * unitesParMm, l.y1 * unitesParMm, l.x2 * unitesParMm, l.y2 * unitesParMm));
+}
+
+bool ImprimePage(Plateforme& plateforme, const PageImprimee& page) {
+  QPrinter& imprimante = plateforme.Imprimante();
+  int copies = 1;
+  if (!plateforme.ChoixImprimante(imprimante, copies)) return false;
+  if (copies < 1) copies = 1;
+  // The copies are made here, each its own document.
+  imprimante.setCopyCount(1);
+  const double unitesParMm = imprimante.resolution() / 25.4;
+
+  // A file holds one document: there the copies follow each other as pages.
+  if (!imprimante.outputFileName().isEmpty()) {
+    QPainter peintre;
+    if (!peintre.begin(&imprimante)) return false;
+    for (int copie = 1; copie <= copies; ++copie) {
+      if (copie > 1 && !imprimante.newPage()) {
+        peintre.end();
+        return false;
+      }
+      DessinePage(peintre, page, unitesParMm);
+    }
+    return peintre.end() && imprimante.printerState() != QPrinter::Error;
+  }
+  for (int copie = 1; copie <= copies; ++copie) {
+    QPainter peintre;
+    if (!peintre.begin(&imprimante)) return false;
+    DessinePage(peintre, page, unitesParMm);
+    if (!peintre.end() || imprimante.printerState() == QPrinter::Error) return false;
+  }
+  return true;
+}
+
+}  // namespace quelor

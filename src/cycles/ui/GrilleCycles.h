@@ -1,0 +1,21 @@
+#pragma once
+// The grid of 24 cycle rows that the order and cycle management windows show: read-only cells, one
+// current cell at a time, fixed headings and column widths in twips.
+#include <span>
+
+class QTableWidget;
+class QWidget;
+
+namespace quelor {
+
+struct ColonneGrille {
+  const char* entete;
+  int largeur;  // twips
+  bool centre;
+};
+
+// The grid with its headings; a column is as wide as designed, or as its heading when the face at
+// hand is wider. It shows twelve rows and scrolls to the others.
+QTableWidget* GrilleCycles(QWidget* parent, std::span<const ColonneGrille> colonnes, int hauteurEntete);
+
+}  // namespace quelor

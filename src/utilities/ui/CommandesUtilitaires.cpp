@@ -1,0 +1,68 @@
+#include "utilities/ui/CommandesUtilitaires.h"
+
+#include "app/EtatPartage.h"
+#include "app/ui/Champs.h"
+#include "app/ui/CommandesPrincipales.h"
+#include "app/ui/Feuille1.h"
+#include "app/ui/Plateforme.h"
+#include "cycles/ui/Calculatrice.h"
+#include "utilities/Aide.h"
+#include "utilities/ui/FenetreAide.h"
+#include "utilities/ui/FrmAbout.h"
+#include "utilities/ui/FrmCfg.h"
+#include "utilities/ui/FrmCopy.h"
+
+namespace quelor {
+namespace {
+
+void APropos(Contexte& ctx) {
+  FrmAbout apropos(ctx);
+  ctx.plateforme.Executer(apropos);
+}
+
+// "Logiciel de C.A.O.": the program named in the settings, started in its own folder.
+void LogicielCAO(Contexte& ctx) {
+  const Reglages& r = ctx.etat.reglages;
+  const std::string programme = r.RepCAO + r.ProgCAO;
+  if (r.ProgCAO.empty() || !ctx.plateforme.DemarrerProgramme(Q(programme), {}, Q(r.RepCAO)))
+    ctx.plateforme.Message("Logiciel de C.A.O. " + programme + " non trouvé !", "Erreur", Icone::Critique);
+}
+
+// "Explorateur Windows": the desktop's file manager on the project folder, else on the data root.
+void Explorateur(Contexte& ctx) {
+  const EtatPartage& etat = ctx.etat;
+  const std::string& dossier = etat.projet.RepProjet.empty() ? etat.reglages.RepInstallation : etat.projet.RepProjet;
+  if (!ctx.plateforme.OuvrirDocument(Q(dossier)))
+    ctx.plateforme.Message("Gestionnaire de fichiers non trouvé !", "Erreur", Icone::Critique);
+}
+
+// "Aide en ligne": the online help page of the help server; nothing is said whatever happens.
+void AideEnLigne(Contexte& ctx) {
+  const std::string adresse = AdresseAideEnLigne(LitLiens(ctx.etat.environnement.RepProgramme));
+  if (!adresse.empty()) ctx.plateforme.OuvrirAdresse(Q(adresse));
+}
+
+}  // namespace
+
+void EnregistreCommandesUtilitaires(Feuille1& feuille) {
+  DefinitActionPrincipale(feuille, "mnu_sauver", [](Contexte& ctx) {
+    FrmCopy utilitaire(ctx);
+    CentreFeuille(utilitaire);
+    ctx.plateforme.Executer(utilitaire);
+  });
+  DefinitActionPrincipale(feuille, "conf_gene", [&feuille](Contexte& ctx) {
+    FrmCfg configuration(ctx, feuille);
+    CentreFeuille(configuration);
+    ctx.plateforme.Executer(configuration);
+  });
+  DefinitActionPrincipale(feuille, "apropos", APropos);
+  DefinitActionPrincipale(feuille, "Mnu_Apropos2", APropos);
+  DefinitActionPrincipale(feuille, "mnu_cao", LogicielCAO);
+  DefinitActionPrincipale(feuille, "Mnu_Explore", Explorateur);
+  DefinitActionPrincipale(feuille, "CAlcul", DemarreCalculatrice);
+  DefinitActionPrincipale(feuille, "Somaide", [](Contexte& ctx) { AfficheAide(ctx, false); });
+  DefinitActionPrincipale(feuille, "IndexAide", [](Contexte& ctx) { AfficheAide(ctx, true); });
+  DefinitActionPrincipale(feuille, "Nnu_AideInternet", AideEnLigne);
+}
+
+}  // namespace quelor

@@ -1,0 +1,75 @@
+#include "utilities/Aide.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/Dossier.h"
+
+namespace quelor {
+namespace {
+
+TEST(Aide, MotsClesDeLaPage) {
+  const std::string html =
+      "<p>texte <a href=\"#x\">pas un mot clé</a></p><ul>"
+      "<li><a class=\"motcle\" href=\"#projet\">Projet</a></li>"
+      "<li><A CLASS=\"motcle\" HREF=\"#img\"> Impression d&#39;une image </a></li>"
+      "<li><a class=\"motcle\" href=\"#cao\">C.A.O. &amp; dessins</a></li></ul>";
+  const std::vector<MotCle> mots = MotsClesAide(html);
+  ASSERT_EQ(mots.size(), 3u);
+  EXPECT_EQ(mots[0].mot, "Projet");
+  EXPECT_EQ(mots[0].ancre, "projet");
+  EXPECT_EQ(mots[1].mot, "Impression d'une image");
+  EXPECT_EQ(mots[2].mot, "C.A.O. & dessins");
+
+  const auto trouves = MotsClesCommencantPar(mots, "  im");
+  ASSERT_EQ(trouves.size(), 1u);
+  EXPECT_EQ(trouves[0].ancre, "img");
+  EXPECT_EQ(MotsClesCommencantPar(mots, "").size(), 3u);
+  EXPECT_TRUE(MotsClesCommencantPar(mots, "zz").empty());
+}
+
+TEST(Aide, LaPageLivreeALesSiens) {
+  const std::string page = test::Lit(std::string(QUELOR_FIXTURES) + "/../../share/QUELOR.HLP");
+  const std::vector<MotCle> mots = MotsClesAide(page);
+  ASSERT_GE(mots.size(), 10u);
+  // Every keyword leads to a section of the page.
+  for (const MotCle& m : mots)
+    EXPECT_NE(page.find("<a name=\"" + m.ancre + "\">"), std::string::npos) << m.mot;
+  EXPECT_EQ(MotsClesCommencantPar(mots, "sim").size(), 1u);
+}
+
+TEST(Aide, Liens) {
+  test::DossierTemporaire d;
+  // Shipped empty: every link is empty.
+  test::Ecrit(d / "Liens.cfg", "");
+  Liens l = LitLiens(d.Chemin());
+  EXPECT_EQ(l.site + l.didacticiel + l.mail + l.serveurAide, "");
+  EXPECT_EQ(AdresseAideEnLigne(l), "");
+
+  test::Ecrit(d / "liens.CFG", "https://quelor.example/\r\n\r\natelier@quelor.example\nhttp://aide.example//");
+  std::filesystem::remove(d / "Liens.cfg");
+  l = LitLiens(d.Chemin());
+  EXPECT_EQ(l.site, "https://quelor.example/");
+  EXPECT_EQ(l.didacticiel, "");
+  EXPECT_EQ(l.mail, "atelier@quelor.example");
+  EXPECT_EQ(AdresseAideEnLigne(l), "http://aide.example/QueLor/Menu_QueLor.htm");
+}
+
+TEST(Aide, SeulsHttpHttpsEtMailtoOuvrent) {
+  struct Cas {
+    const char* adresse;
+    bool web;
+  };
+  for (const Cas& c : {Cas{"https://a.example/x", true}, Cas{"HTTP://a.example", true}, Cas{"http://", false},
+                       Cas{"file:///etc/passwd", false}, Cas{"javascript:alert(1)", false},
+                       Cas{"/usr/bin/xterm", false}, Cas{"https://a.example/x y", false}, Cas{"", false}})
+    EXPECT_EQ(!AdresseWeb(c.adresse).empty(), c.web) << c.adresse;
+  EXPECT_EQ(AdresseMail("atelier@quelor.example"), "mailto:atelier@quelor.example");
+  EXPECT_EQ(AdresseMail("mailto:a@b.example"), "mailto:a@b.example");
+  EXPECT_EQ(AdresseMail(""), "");
+  EXPECT_EQ(AdresseMail("pas une adresse"), "");
+}
+
+}  // namespace
+}  // namespace quelor

@@ -1,0 +1,153 @@
+#include "utilities/ui/Images.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+
+#include "app/ui/Champs.h"
+#include "utilities/ImpressionImage.h"
+#include "utilities/ui/Appui.h"
+
+namespace quelor {
+namespace {
+
+using test::Appuie;
+using test::Etiquette;
+using test::W;
+
+class ImagesSimulation : public test::Utilitaires {
+ protected:
+  void SetUp() override {
+    Utilitaires::SetUp();
+    projet = dossier / "donnees/PIECE/";
+    std::filesystem::create_directories(projet);
+    etat.projet.RepProjet = projet;
+    etat.projet.FichierProjet = "PIECE.QLR";
+    // 378 x 189 pixels at 96 dots per inch: 5670 x 2835 twips, 100 x 50 mm.
+    QImage image(378, 189, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.save(QString::fromStdString(projet + "Image1.BMP"), "BMP");
+    test::Ecrit(projet + "Image2.bmp", "pas une image");
+    test::Ecrit(projet + "notes.txt", "x");
+  }
+  static void Choisit(QDialog& d, const QString& nom) {
+    auto* liste = W<QListWidget>(d, "File1");
+    liste->setCurrentItem(liste->findItems(nom, Qt::MatchExactly).value(0));
+  }
+  static QString Champ(QDialog& d, const char* nom) { return W<ChampTexte>(d, nom)->text(); }
+  std::string projet;
+};
+
+TEST_F(ImagesSimulation, ImpressionPDF) {
+  const std::string pdf = dossier / "image.pdf";
+  plateforme.fichierImpression = QString::fromStdString(pdf);
+  Puis([&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Visualisation - Impression des images");
+    EXPECT_EQ(Etiquette(d, "Label3"), "Aucun séléctionné");
+    EXPECT_EQ(Etiquette(d, "Label4"), QString::fromStdString(projet + "PIECE.QLR"));
+    EXPECT_FALSE(W<QPushButton>(d, "Command2")->isEnabled());
+    auto* liste = W<QListWidget>(d, "File1");
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->item(0)->text(), "Image1.BMP");
+    Choisit(d, QStringLiteral("Image1.BMP"));
+    EXPECT_TRUE(W<QPushButton>(d, "Command2")->isEnabled());
+    Appuie(d, "Command4");
+    EXPECT_EQ(plateforme.choixImprimante, 1);
+    EXPECT_EQ(plateforme.hote.statuts,
+              (std::vector<std::string>{"Configuration de l'imprimante", std::string(kTexteRepos)}));
+    Puis([&](QDialog& imp) {
+      EXPECT_EQ(imp.windowTitle(), "Impression d''une image graphique");
+      EXPECT_EQ(Etiquette(imp, "Label1"), "Confirmer l'impression du fichier \nImage1.BMP");
+      EXPECT_TRUE(W<QRadioButton>(imp, "Option1")->isChecked());
+      EXPECT_TRUE(W<QWidget>(imp, "Frame2")->isHidden());
+      EXPECT_EQ(Champ(imp, "Text1"), "100");
+      EXPECT_EQ(Champ(imp, "Text2"), "50");
+      EXPECT_EQ(Champ(imp, "Text3"), "0");
+      QTest::mouseClick(W<QRadioButton>(imp, "Option2"), Qt::LeftButton, {}, QPoint(5, 5));
+      EXPECT_EQ(Champ(imp, "Text1"), "50");
+      EXPECT_EQ(Champ(imp, "Text2"), "25");
+      QTest::mouseClick(W<QRadioButton>(imp, "Option3"), Qt::LeftButton, {}, QPoint(5, 5));
+      EXPECT_FALSE(W<QWidget>(imp, "Frame2")->isHidden());
+      // The width gives the height while the proportion is kept; the height alone changes nothing else.
+      auto* largeur = W<ChampTexte>(imp, "Text1");
+      largeur->selectAll();
+      test::Tape(largeur, QStringLiteral("120"));
+      EXPECT_EQ(Champ(imp, "Text2"), "60");
+      auto* hauteur = W<ChampTexte>(imp, "Text2");
+      hauteur->selectAll();
+      test::Tape(hauteur, QStringLiteral("70a"));
+      EXPECT_EQ(Champ(imp, "Text2"), "70");
+      EXPECT_EQ(Champ(imp, "Text1"), "120");
+      W<ChampTexte>(imp, "Text3")->setText(QStringLiteral("10"));
+      W<ChampTexte>(imp, "Text4")->setText(QStringLiteral("20"));
+      Appuie(imp, "Command1");
+    });
+    Appuie(d, "Command2");
+    Appuie(d, "Command1");
+  });
+  AfficheImages(ctx, projet);
+  EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmbmp", "ImpIMG"}));
+  EXPECT_TRUE(plateforme.hote.messages.empty());
+  EXPECT_EQ(etat.LargeurImp, 120);
+  EXPECT_EQ(etat.HauteurImp, 70);
+  EXPECT_EQ(test::Lit(pdf).substr(0, 4), "%PDF");
+
+  // The margins are proposed again at the next print.
+  Puis([&](QDialog& d) {
+    Choisit(d, QStringLiteral("Image1.BMP"));
+    Puis([&](QDialog& imp) {
+      EXPECT_EQ(Champ(imp, "Text3"), "10");
+      EXPECT_EQ(Champ(imp, "Text4"), "20");
+      EXPECT_EQ(Champ(imp, "Text1"), "100");
+    });
+    Appuie(d, "Command2");
+  });
+  AfficheImages(ctx, projet);
+}
+
+TEST_F(ImagesSimulation, ImageIllisibleSuppressionEtOuverture) {
+  Puis([&](QDialog& d) {
+    Choisit(d, QStringLiteral("Image2.bmp"));
+    EXPECT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Format d'image incorrect"});
+    EXPECT_FALSE(W<QPushButton>(d, "Command2")->isEnabled());
+    Choisit(d, QStringLiteral("Image1.BMP"));
+    Appuie(d, "Command3");
+    EXPECT_EQ(plateforme.documentsOuverts, std::vector<QString>{QString::fromStdString(projet + "Image1.BMP")});
+    plateforme.ouvertureReussie = false;
+    Appuie(d, "Command3");
+    EXPECT_EQ(plateforme.hote.Textes().back(),
+              "Programme de gestion d'image non trouvé ! Ouverture avec logiciel à défaut !");
+    // Deleting: asked first, then gone from the list and nothing chosen.
+    Appuie(d, "Command5");
+    EXPECT_EQ(plateforme.hote.messages.back().texte, "Confirmer la suppression du fichier Image1.BMP");
+    EXPECT_EQ(plateforme.hote.messages.back().titre, "Suppression d'un fichier graphique");
+    EXPECT_EQ(Etiquette(d, "Label3"), "Aucun séléctionné");
+    EXPECT_FALSE(W<QPushButton>(d, "Command2")->isEnabled());
+    EXPECT_EQ(W<QListWidget>(d, "File1")->count(), 1);
+  });
+  AfficheImages(ctx, projet);
+  EXPECT_FALSE(std::filesystem::exists(projet + "Image1.BMP"));
+}
+
+// Margins of 10 and 20 mm put the image 10 mm from the top and 20 mm from the left, at its size.
+TEST(DessinImage, PlaceEtTaille) {
+  QImage feuille(200, 200, QImage::Format_RGB32);
+  feuille.fill(Qt::white);
+  QImage image(30, 10, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  {
+    QPainter p(&feuille);
+    DessineImage(p, image, RectangleImpression(60, 20, "10", "20"), 2.0);
+  }
+  EXPECT_EQ(feuille.pixelColor(41, 21), QColor(Qt::blue));
+  EXPECT_EQ(feuille.pixelColor(158, 58), QColor(Qt::blue));
+  EXPECT_EQ(feuille.pixelColor(38, 30), QColor(Qt::white));
+  EXPECT_EQ(feuille.pixelColor(100, 18), QColor(Qt::white));
+  EXPECT_EQ(feuille.pixelColor(162, 30), QColor(Qt::white));
+  EXPECT_EQ(feuille.pixelColor(100, 62), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace quelor

@@ -1,6 +1,7 @@
 #include "app/Fichiers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,8 +29,33 @@ std::optional<std::string> LitFichier(const std::string& chemin) {
   return octets;
 }
 
+namespace {
+
+// Where the bytes go: through symbolic links to the file they name, so that the link stays a link.
+std::string CibleReelle(const std::string& chemin) {
+  fs::path p(chemin);
+  std::error_code ec;
+  for (int liens = 0; liens < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++liens) {
+    const fs::path vers = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = vers.is_absolute() ? vers : p.parent_path() / vers;
+  }
+  return p.lexically_normal().string();
+}
+
+// Makes a rename in that folder survive a crash; a file system that cannot sync a folder keeps it
+// as the rename left it.
+void SynchroniseDossier(const std::string& dossier) {
+  const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::string* erreur) {
-  const std::string cible = CheminEcriture(chemin);
+  const std::string cible = CibleReelle(CheminEcriture(chemin));
   const std::string dossier = DossierDe(cible);
   std::random_device alea;
   const std::string temporaire =
@@ -41,8 +67,15 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
     fs::remove(fs::path(temporaire), ec);
     return false;
   };
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return echec(std::strerror(errno));
+  // The file replaced keeps its permissions; a new one gets those the user's umask gives.
+  struct stat ancien {};
+  if (::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode) && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
+    const std::string pourquoi = std::strerror(errno);
+    ::close(fd);
+    return echec(pourquoi);
+  }
   std::size_t ecrit = 0;
   while (ecrit < octets.size()) {
     const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
@@ -58,6 +91,7 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
   const int erreurSynchro = errno;
   if (::close(fd) != 0 || !synchronise) return echec(std::strerror(synchronise ? errno : erreurSynchro));
   if (std::rename(temporaire.c_str(), cible.c_str()) != 0) return echec(std::strerror(errno));
+  SynchroniseDossier(dossier);
   return true;
 }
 

@@ -146,7 +146,8 @@ FrmDxf::FrmDxf(Contexte& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   CentreFeuille(*this);
   EtatPartage& etat = ctx_.etat;
   const std::string chemin = (etat.CheminDXF.empty() ? std::string() : AjouteBackslash(etat.CheminDXF)) + etat.FichierDXF;
-  setWindowTitle(QStringLiteral("Visualisation du fichier : ") + Q(Majuscules(chemin)));
+  // Folder and file keep their real case: an upper-cased path names no file on this system.
+  setWindowTitle(QStringLiteral("Visualisation du fichier : ") + Q(chemin));
 
   // The opening: read, first window, drawing.
   const LignesDXF lignes = ChargeLignesDXF(chemin, ModeDXF::Vue);

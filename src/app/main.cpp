@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
       quelor::S(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
   etat.environnement.RepDonnees =
       quelor::S(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  etat.environnement.RepPersonnel = quelor::S(QDir::homePath());
 
   quelor::Plateforme plateforme;
   quelor::Feuille1 feuille(etat, plateforme);

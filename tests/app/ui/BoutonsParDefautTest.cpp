@@ -6,8 +6,12 @@
 #include <QPushButton>
 
 #include "app/EtatPartage.h"
+#include "app/ui/Feuille1.h"
 #include "contour/ui/FrmDxf.h"
 #include "contour/ui/SaisieContour.h"
+#include "cycles/ui/AidePoints.h"
+#include "cycles/ui/GestionCycles.h"
+#include "cycles/ui/OrdonneCycles.h"
 #include "cycles/ui/SaisieButee.h"
 #include "cycles/ui/SaisieDefoncagePercage.h"
 #include "cycles/ui/SaisieEbauche.h"
@@ -17,6 +21,10 @@
 #include "cycles/ui/SaisiePoche.h"
 #include "machine/ui/ChaineConfig.h"
 #include "support/Dossier.h"
+#include "utilities/ui/FrmAbout.h"
+#include "utilities/ui/FrmCfg.h"
+#include "utilities/ui/FrmCopy.h"
+#include "utilities/ui/Images.h"
 #include "support/ui/PlateformeScriptee.h"
 
 namespace quelor {
@@ -50,6 +58,13 @@ TEST(BoutonsParDefaut, AucunQueLeFormulaireNeDonne) {
       {"frmoutM", [](Contexte& c) { MontrePageConfig(c, PageConfig::M, "TOUR"); }, ""},
       {"frmoutG", [](Contexte& c) { MontrePageConfig(c, PageConfig::G, "TOUR"); }, ""},
       {"frmoutD", [](Contexte& c) { MontrePageConfig(c, PageConfig::D, "TOUR"); }, ""},
+      {"frmcyc", GestionCycles, ""},
+      {"frmord", OrdonneCycles, ""},
+      {"HelpPt", AideSurLesPoints, ""},
+      {"frmcfg", [](Contexte& c) { Feuille1 f(c.etat, c.plateforme); FrmCfg d(c, f); c.plateforme.Executer(d); }, ""},
+      {"frmCopy", [](Contexte& c) { FrmCopy d(c); c.plateforme.Executer(d); }, ""},
+      {"frmbmp", [](Contexte& c) { AfficheImages(c, c.etat.projet.RepProjet); }, ""},
+      {"frmAbout", [](Contexte& c) { FrmAbout d(c); c.plateforme.Executer(d); }, "cmdAbout"},
   };
   test::DossierTemporaire dossier;
   for (const Famille& f : familles) {

@@ -71,7 +71,8 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
   if (fd < 0) return echec(std::strerror(errno));
   // The file replaced keeps its permissions; a new one gets those the user's umask gives.
   struct stat ancien {};
-  if (::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode) && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
+  if (::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode) &&
+      ::fchmod(fd, ancien.st_mode & 07777) != 0) {
     const std::string pourquoi = std::strerror(errno);
     ::close(fd);
     return echec(pourquoi);

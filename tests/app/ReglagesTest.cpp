@@ -91,7 +91,8 @@ TEST_F(Reglage, AllerRetour) {
 }
 
 TEST_F(Reglage, FichierCourtGardeLesDefautsNonLus) {
-  test::Ecrit(dossier / "config/quelor.ini", dossier / "srv/\r\n" + dossier / "dxf/\r\nimg\r\ned\r\n\r\n\r\n10,abc,0\r\n");
+  test::Ecrit(dossier / "config/quelor.ini",
+              dossier / "srv/\r\n" + dossier / "dxf/\r\nimg\r\ned\r\n\r\n\r\n10,abc,0\r\n");
   EXPECT_FALSE(ChargeIni(etat));
   const Reglages& r = etat.reglages;
   EXPECT_EQ(r.RepInstallation, dossier / "srv/");

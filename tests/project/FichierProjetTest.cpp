@@ -170,8 +170,9 @@ TEST_F(FichierProjet, NombreDeCyclesOrdonnesBorne) {
     etat.projet.FichierProjet = "ESSAI.QLR";
     etat.projet.NbCyclesOrdre = 7;
     etat.OrdreCycles.fill(77);
-    test::Ecrit(dossier / "ESSAI/ESSAI.QLR", "2\r\n1," + std::string(nombre) +
-                                                  ",\"\",100,\"AUCUN.FCT\",\"ESSAI.ISO\"\r\n\"\",\"\",\"\",\"\",\"\",100\r\n5\r\n");
+    test::Ecrit(dossier / "ESSAI/ESSAI.QLR",
+                "2\r\n1," + std::string(nombre) +
+                    ",\"\",100,\"AUCUN.FCT\",\"ESSAI.ISO\"\r\n\"\",\"\",\"\",\"\",\"\",100\r\n5\r\n");
     hote.messages.clear();
     OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR");
     ASSERT_EQ(hote.messages.size(), 1u);

@@ -157,4 +157,7 @@ std::string Minuscules(std::string_view utf8) {
   return VersUtf8(t);
 }
 
+char32_t Majuscule(char32_t c) { return Haut(c); }
+char32_t Minuscule(char32_t c) { return Bas(c); }
+
 }  // namespace quelor

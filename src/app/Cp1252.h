@@ -25,5 +25,8 @@ std::string VersUtf8(std::u32string_view texte);
 std::string Majuscules(std::string_view utf8);
 // Lower case, for comparing file names without regard to case.
 std::string Minuscules(std::string_view utf8);
+// The same rules for one character.
+char32_t Majuscule(char32_t c);
+char32_t Minuscule(char32_t c);
 
 }  // namespace quelor

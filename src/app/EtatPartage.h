@@ -7,6 +7,7 @@
 
 #include "app/Reglages.h"
 #include "machine/ConfigMachine.h"
+#include "materials/FicheMateriau.h"
 #include "project/CycleCourant.h"
 #include "project/PointContour.h"
 #include "project/Projet.h"
@@ -54,6 +55,7 @@ struct EtatPartage {
   std::string AncienRepProjet;
   std::string FichierOrdre;
   std::string BaseMateriaux;
+  EtatMateriaux materiaux;  // the materials window's last search and copied record
   std::string FichierEdite;
   std::int16_t Reponse = 0;
   std::int16_t ModeSimu = 0;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "app/Hote.h"
 #include "app/Procedures.h"
@@ -52,20 +53,16 @@ void SynchroniseDossier(const std::string& dossier) {
   ::close(fd);
 }
 
-}  // namespace
-
-bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::string* erreur) {
-  const std::string cible = CibleReelle(CheminEcriture(chemin));
-  const std::string dossier = DossierDe(cible);
+// Writes the bytes to a new temporary file beside `cible`, synced to disk. Its path, or nothing
+// with `erreur` saying why.
+std::optional<std::string> EcritTemporaire(const std::string& cible, const std::string& octets, std::string* erreur) {
   std::random_device alea;
-  const std::string temporaire =
-      (dossier.empty() ? std::string() : dossier) + "." + NomDe(cible) + ".tmp" +
-      std::to_string(alea() % 1000000);
-  const auto echec = [&](const std::string& pourquoi) {
+  const std::string temporaire = DossierDe(cible) + "." + NomDe(cible) + ".tmp" + std::to_string(alea() % 1000000);
+  const auto echec = [&](const std::string& pourquoi) -> std::optional<std::string> {
     if (erreur) *erreur = pourquoi;
     std::error_code ec;
     fs::remove(fs::path(temporaire), ec);
-    return false;
+    return std::nullopt;
   };
   const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return echec(std::strerror(errno));
@@ -91,8 +88,53 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
   const bool synchronise = ::fsync(fd) == 0;
   const int erreurSynchro = errno;
   if (::close(fd) != 0 || !synchronise) return echec(std::strerror(synchronise ? errno : erreurSynchro));
-  if (std::rename(temporaire.c_str(), cible.c_str()) != 0) return echec(std::strerror(errno));
-  SynchroniseDossier(dossier);
+  return temporaire;
+}
+
+}  // namespace
+
+bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::string* erreur) {
+  const std::string cible = CibleReelle(CheminEcriture(chemin));
+  const auto temporaire = EcritTemporaire(cible, octets, erreur);
+  if (!temporaire) return false;
+  if (std::rename(temporaire->c_str(), cible.c_str()) != 0) {
+    if (erreur) *erreur = std::strerror(errno);
+    std::error_code ec;
+    fs::remove(fs::path(*temporaire), ec);
+    return false;
+  }
+  SynchroniseDossier(DossierDe(cible));
+  return true;
+}
+
+bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string* cheminEchec, std::string* erreur) {
+  std::vector<std::pair<std::string, std::string>> prets;  // temporary file, target
+  const auto nettoie = [&] {
+    for (const auto& [temporaire, cible] : prets) {
+      std::error_code ec;
+      fs::remove(fs::path(temporaire), ec);
+    }
+  };
+  for (const FichierAEcrire& f : fichiers) {
+    const std::string cible = CibleReelle(CheminEcriture(f.chemin));
+    const auto temporaire = EcritTemporaire(cible, f.octets, erreur);
+    if (!temporaire) {
+      if (cheminEchec) *cheminEchec = f.chemin;
+      nettoie();
+      return false;
+    }
+    prets.emplace_back(*temporaire, cible);
+  }
+  for (std::size_t i = 0; i < prets.size(); ++i) {
+    if (std::rename(prets[i].first.c_str(), prets[i].second.c_str()) != 0) {
+      if (erreur) *erreur = std::strerror(errno);
+      if (cheminEchec) *cheminEchec = fichiers[i].chemin;
+      prets.erase(prets.begin(), prets.begin() + static_cast<std::ptrdiff_t>(i));
+      nettoie();
+      return false;
+    }
+  }
+  for (const auto& [temporaire, cible] : prets) SynchroniseDossier(DossierDe(cible));
   return true;
 }
 

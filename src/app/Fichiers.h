@@ -3,6 +3,7 @@
 // renamed over the old one only when complete.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quelor {
 
@@ -16,6 +17,16 @@ std::optional<std::string> LitFichier(const std::string& chemin);
 // says why.
 bool EcritFichierSur(const std::string& chemin, const std::string& octets,
                      std::string* erreur = nullptr);
+
+// Several files that stand or fall together: all are written to temporary files first, and only
+// when every one is complete are they renamed over the old ones. On failure no old file has been
+// replaced (short of a rename failing half-way), `cheminEchec` names the file and `erreur` says why.
+struct FichierAEcrire {
+  std::string chemin;
+  std::string octets;
+};
+bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string* cheminEchec = nullptr,
+                       std::string* erreur = nullptr);
 
 // The same, a failure reported in a critical box titled "Erreur" that names the file.
 bool EcritFichier(Hote& hote, const std::string& chemin, const std::string& octets);

@@ -29,6 +29,7 @@ struct DialogueFichier {
   std::string filtre;
   int indexFiltre = 1;
   bool enregistrer = false;  // a save dialog rather than an open dialog
+  bool confirmeRemplacement = true;  // a save dialog asks before choosing an existing file
 };
 
 // The idle text of status panel 1: one title line with the program's name.
@@ -49,6 +50,11 @@ class Hote {
 
   // The common dialog's file choice: the chosen full path, or the empty text when cancelled.
   virtual std::string ChoixFichier(const DialogueFichier& dialogue) = 0;
+  // The same, telling which entry of the filter (from 1) the user chose.
+  virtual std::string ChoixFichierType(const DialogueFichier& dialogue, int& indexChoisi) {
+    indexChoisi = dialogue.indexFiltre;
+    return ChoixFichier(dialogue);
+  }
 
   // Status panel 1 and the main window's caption.
   virtual void Statut(const std::string& texte) = 0;

@@ -1,7 +1,7 @@
 #include "generation/TexteNombre.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "app/Nombres.h"
@@ -11,10 +11,10 @@ namespace {
 
 std::string Forme(double v, int chiffres) {
   if (v == 0.0 || std::isnan(v)) return "0";
-  // to_chars writes as printf's %G would in the C locale, whatever the process locale.
+  // to_chars writes as printf's %G does, but never with the locale's decimal comma.
   char tampon[64];
-  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::general, chiffres);
-  std::string t(tampon, r.ptr);
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::general, chiffres).ptr;
+  std::string t(tampon, fin);
   for (char& c : t)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   // "0.5" gives ".5" and "-0.25" gives "-.25".

@@ -59,12 +59,13 @@ std::string TexteConfigMachine(const ConfigMachine& c) { return EcritLignes(c, k
 
 void LitConfigMachine(const std::string& octets, ConfigMachine& c) { LitLignes(octets, c, kLignes); }
 
-bool ChargeConfigMachine(EtatPartage& etat, Hote& hote) {
-  const std::string titre = kTitre + etat.projet.FichierConfig;
-  const auto octets = LitFichier(CheminConfig(etat));
+bool LitConfigMachineFichier(const std::string& chemin, const std::string& fichierConfig, ConfigMachine& config,
+                             Hote& hote) {
+  const std::string titre = kTitre + fichierConfig;
+  const auto octets = LitFichier(chemin);
   if (!octets) {
     // Generating with the previous machine's codes would be worse than with none.
-    etat.config = ConfigMachine{};
+    config = ConfigMachine{};
     hote.Message("Fichier de configuration machine non trouvé !\rChoisir une configuration machine pour le projet.",
                  titre, Icone::Critique);
     return false;
@@ -73,13 +74,17 @@ bool ChargeConfigMachine(EtatPartage& etat, Hote& hote) {
   try {
     LitConfigMachine(*octets, lu);
   } catch (const ErreurLecture&) {
-    etat.config = lu;
+    config = lu;
     hote.Message("Erreur en ouverture du fichier de configuration machine !\rModifier le fichier de configuration !",
                  titre, Icone::Critique);
     return false;
   }
-  etat.config = lu;
+  config = lu;
   return true;
+}
+
+bool ChargeConfigMachine(EtatPartage& etat, Hote& hote) {
+  return LitConfigMachineFichier(CheminConfig(etat), etat.projet.FichierConfig, etat.config, hote);
 }
 
 bool SauveConfigMachine(EtatPartage& etat, Hote& hote) {

@@ -16,6 +16,11 @@ std::string CheminConfig(const EtatPartage& etat);
 // machine's codes are left behind. Returns true when all 81 fields were read.
 bool ChargeConfigMachine(EtatPartage& etat, Hote& hote);
 
+// The same reading from a path into a record of the caller's; `fichierConfig` names the file in
+// the boxes' title.
+bool LitConfigMachineFichier(const std::string& chemin, const std::string& fichierConfig, ConfigMachine& config,
+                             Hote& hote);
+
 // Writes all 81 fields to the file named by `FichierConfig`; a failure is reported.
 bool SauveConfigMachine(EtatPartage& etat, Hote& hote);
 

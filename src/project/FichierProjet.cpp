@@ -56,6 +56,20 @@ void LitEntete(LecteurItems& l, Projet& p) {
 
 }  // namespace
 
+void LitFichierProjet(const std::string& octets, Projet& p) {
+  LecteurItems l(octets);
+  p.VersionProjet = l.Simple();
+  LitEntete(l, p);
+}
+
+void LitOrdreCycles(const std::string& octets, int nb, std::array<std::int16_t, 26>& ordre) {
+  // No position of another project's order stays behind a short file.
+  ordre.fill(0);
+  if (nb < 0 || nb > 24) throw ErreurLecture("ordre hors bornes");
+  LecteurItems lo(octets);
+  for (int k = 1; k <= nb; ++k) ordre[static_cast<std::size_t>(k)] = lo.Entier16();
+}
+
 std::string LegendeProjet(const EtatPartage& etat) {
   std::string t = "QUELOR - Projet : " + etat.projet.FichierProjet;
   if (!etat.matiere.MatType.empty())
@@ -122,8 +136,7 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
       const auto ordre = LitFichier(etat.FichierOrdre);
       if (ordre && p.NbCyclesOrdre > 0) {
         try {
-          LecteurItems lo(*ordre);
-          for (int k = 1; k <= p.NbCyclesOrdre; ++k) etat.OrdreCycles[static_cast<std::size_t>(k)] = lo.Entier16();
+          LitOrdreCycles(*ordre, p.NbCyclesOrdre, etat.OrdreCycles);
         } catch (const ErreurLecture&) {
           echec = true;
         }

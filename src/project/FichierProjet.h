@@ -1,5 +1,7 @@
 #pragma once
 // The project file NAME.QLR, its order file NAME.ORD as opening reads it, and the material file.
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace quelor {
@@ -23,6 +25,14 @@ enum class OuvertureProjet { Ouvert, VersionRefusee };
 // generated program, its order. A file of another version is refused with its box.
 OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& dossier,
                             const std::string& fichier);
+
+// The four lines of a project file read into `p` (version, header, controller type); throws
+// ErreurLecture. A file name read is reduced to a plain name.
+void LitFichierProjet(const std::string& octets, Projet& p);
+
+// The order file NAME.ORD (line k holds the cycle number at machining position k): positions 1..nb
+// from the file, every other position 0; throws ErreurLecture.
+void LitOrdreCycles(const std::string& octets, int nb, std::array<std::int16_t, 26>& ordre);
 
 // Reads Matiere.MAT of the project folder into the material fields.
 bool ChargeMatiere(EtatPartage& etat, Hote& hote);

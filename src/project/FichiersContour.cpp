@@ -92,18 +92,27 @@ bool LitOctetsContour(const std::string& octets, TableauPoints& points) {
   return true;
 }
 
-bool ChargeContour(EtatPartage& etat, Hote& hote, const std::string& extension) {
-  etat.CheminFichier = CheminCycle(etat, etat.cycle.NumCycle, extension);
-  const auto octets = LitFichier(etat.CheminFichier);
-  if (!octets || !LitOctetsContour(*octets, etat.PointsContour)) {
+bool LitContour(const std::string& repProjet, int numCycle, const std::string& extension, TableauPoints& points,
+                Hote& hote, std::string* chemin) {
+  const std::string vu = CheminCycle(repProjet, numCycle, extension);
+  if (chemin) *chemin = vu;
+  const auto octets = LitFichier(vu);
+  if (!octets || !LitOctetsContour(*octets, points)) {
     const std::string quoi = extension == ".PTF" ? "Fichier de définition du contour fini du cycle non trouvé !"
                                                  : "Fichier de définition du contour brut non trouvé !";
-    hote.Message(quoi + "\r   Modifier et valider le CYCLE" + std::to_string(etat.cycle.NumCycle) + ".",
-                 "Erreur", Icone::Aucune);
-    etat.ErreurCycle = 1;
+    hote.Message(quoi + "\r   Modifier et valider le CYCLE" + std::to_string(numCycle) + ".", "Erreur",
+                 Icone::Aucune);
     return false;
   }
   return true;
+}
+
+bool ChargeContour(EtatPartage& etat, Hote& hote, const std::string& extension) {
+  if (LitContour(etat.projet.RepProjet, etat.cycle.NumCycle, extension, etat.PointsContour, hote,
+                 &etat.CheminFichier))
+    return true;
+  etat.ErreurCycle = 1;
+  return false;
 }
 
 bool SauveContour(EtatPartage& etat, Hote& hote, int count, const std::string& extension) {

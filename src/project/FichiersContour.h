@@ -27,6 +27,11 @@ bool LitOctetsContour(const std::string& octets, TableauPoints& points);
 // does the same but leaves the points cleared. Returns true when loaded.
 bool ChargeContour(EtatPartage& etat, Hote& hote, const std::string& extension);
 
+// The same reading into an array of the caller's, for callers without the shared state: the
+// contour of cycle `numCycle` in that folder, with the same box. `chemin` receives the file's path.
+bool LitContour(const std::string& repProjet, int numCycle, const std::string& extension, TableauPoints& points,
+                Hote& hote, std::string* chemin = nullptr);
+
 // Writes points 1 to count (0..51) as CYCLE<NumCycle> & extension; a failure is reported.
 bool SauveContour(EtatPartage& etat, Hote& hote, int count, const std::string& extension);
 

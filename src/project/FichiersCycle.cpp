@@ -88,8 +88,12 @@ std::string Fixe(const std::string& t, std::size_t largeur) {
 
 }  // namespace
 
+std::string CheminCycle(const std::string& repProjet, int n, const std::string& extension) {
+  return repProjet + "CYCLE" + std::to_string(n) + extension;
+}
+
 std::string CheminCycle(const EtatPartage& etat, int n, const std::string& extension) {
-  return etat.projet.RepProjet + "CYCLE" + std::to_string(n) + extension;
+  return CheminCycle(etat.projet.RepProjet, n, extension);
 }
 
 bool TypeAvecCYC(int type) { return LignesCYC(type) != nullptr; }
@@ -107,22 +111,23 @@ void LitCycleCYC(const std::string& octets, CycleCourant& c, int type) {
   if (const Lignes* l = LignesCYC(type)) LitLignes(octets, c, *l);
 }
 
-bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {
-  if (etat.Abandon == 1) return false;
+bool LitCycle(const std::string& repProjet, std::int16_t n, CycleCourant& c, Hote& hote, std::string* chemin) {
   const std::string numero = std::to_string(n);
+  std::string vu;
   const auto echec = [&] {
     hote.Message("Erreur d'ouverture - Fichier non trouvé !\rModifier le CYCLE" + numero, "Erreur",
                  Icone::Critique);
-    // A cycle that did not load completely is unusable for every caller.
-    etat.Annulation = 1;
-    etat.ErreurCycle = 1;
     return false;
   };
+  const auto fin = [&](bool lu) {
+    if (chemin) *chemin = vu;
+    return lu;
+  };
   // Each file is read into a new cycle's record and its fields copied over, so that a field a
-  // damaged or missing file does not give takes a new cycle's value, never the cycle loaded before.
+  // damaged or missing file does not give takes a new cycle's value, never the cycle read before.
   CycleCourant def;
-  etat.CheminFichier = CheminCycle(etat, n, ".DEF");
-  const auto octetsDEF = LitFichier(etat.CheminFichier);
+  vu = CheminCycle(repProjet, n, ".DEF");
+  const auto octetsDEF = LitFichier(vu);
   bool lu = octetsDEF.has_value();
   if (lu) {
     try {
@@ -131,26 +136,24 @@ bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {
       lu = false;
     }
   }
-  CopieChamps(def, etat.cycle, kDEF);
+  CopieChamps(def, c, kDEF);
   // The number in the file name is the cycle's number, whatever line 1 says.
-  etat.cycle.NumCycle = n;
-  if (!lu) return echec();
-  etat.CheminFichier = CheminCycle(etat, n, ".CYC");
-  const int type = etat.cycle.TypeCycle;
+  c.NumCycle = n;
+  if (!lu) return fin(echec());
+  vu = CheminCycle(repProjet, n, ".CYC");
+  const int type = c.TypeCycle;
   const Lignes* lignes = LignesCYC(type);
-  if (!lignes) return true;
+  if (!lignes) return fin(true);
   CycleCourant cyc;
-  const auto copie = [&] { CopieChamps(cyc, etat.cycle, *lignes); };
+  const auto copie = [&] { CopieChamps(cyc, c, *lignes); };
   const bool verifie = (type >= 1 && type <= 6) || type == 9 || type == 10;
-  if (verifie && !FichierExiste(etat.CheminFichier)) {
+  if (verifie && !FichierExiste(vu)) {
     copie();
     hote.Message("Fichier de définition du CYCLE" + numero + " non trouvé ! - Modifier le cycle et valider.",
                  "Erreur", Icone::Aucune);
-    etat.ErreurCycle = 1;
-    etat.Annulation = 1;
-    return false;
+    return fin(false);
   }
-  const auto octetsCYC = LitFichier(etat.CheminFichier);
+  const auto octetsCYC = LitFichier(vu);
   lu = octetsCYC.has_value();
   if (lu) {
     try {
@@ -160,7 +163,16 @@ bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {
     }
   }
   copie();
-  return lu ? true : echec();
+  return fin(lu ? true : echec());
+}
+
+bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {
+  if (etat.Abandon == 1) return false;
+  if (LitCycle(etat.projet.RepProjet, n, etat.cycle, hote, &etat.CheminFichier)) return true;
+  // A cycle that did not load completely is unusable for every caller.
+  etat.Annulation = 1;
+  etat.ErreurCycle = 1;
+  return false;
 }
 
 bool SauveCycleDEF(EtatPartage& etat, Hote& hote) {

@@ -11,6 +11,7 @@ class Hote;
 
 // `RepProjet` & "CYCLE" & n & extension (".DEF", ".CYC", ".PTF", ".PTB").
 std::string CheminCycle(const EtatPartage& etat, int n, const std::string& extension);
+std::string CheminCycle(const std::string& repProjet, int n, const std::string& extension);
 
 // True for the types whose type part has a .CYC file.
 bool TypeAvecCYC(int type);
@@ -21,6 +22,12 @@ bool TypeAvecCYC(int type);
 // not give takes a new cycle's value; a type without a .CYC keeps the type fields it had.
 // `NumCycle` is n after the load. Returns true when the cycle loaded completely.
 bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n);
+
+// The same reading into a record of its own, for callers without the shared state (generation):
+// the files of cycle n in that folder, read into `c` (a field the type's file does not carry keeps
+// its value), with the same boxes. `chemin` receives the last file tried. True when complete.
+bool LitCycle(const std::string& repProjet, std::int16_t n, CycleCourant& c, Hote& hote,
+              std::string* chemin = nullptr);
 
 // Writes CYCLE<NumCycle>.DEF from the current cycle; a failure is reported.
 bool SauveCycleDEF(EtatPartage& etat, Hote& hote);

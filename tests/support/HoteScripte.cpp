@@ -37,6 +37,15 @@ std::string HoteScripte::ChoixFichier(const DialogueFichier& dialogue) {
   return r;
 }
 
+std::string HoteScripte::ChoixFichierType(const DialogueFichier& dialogue, int& indexChoisi) {
+  indexChoisi = dialogue.indexFiltre;
+  if (!typesFichier.empty()) {
+    indexChoisi = typesFichier.front();
+    typesFichier.pop_front();
+  }
+  return ChoixFichier(dialogue);
+}
+
 std::vector<std::string> HoteScripte::Textes() const {
   std::vector<std::string> t;
   for (const auto& m : messages) t.push_back(m.texte);

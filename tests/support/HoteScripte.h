@@ -23,6 +23,7 @@ class HoteScripte : public Hote {
   std::deque<int> reponses;
   std::deque<std::string> saisies;
   std::deque<std::string> fichiers;
+  std::deque<int> typesFichier;  // the filter entry chosen; none: the one the dialog opened on
 
   std::vector<MessageVu> messages;
   std::vector<std::string> invites;
@@ -36,6 +37,7 @@ class HoteScripte : public Hote {
   std::string Saisie(const std::string& invite, const std::string& titre,
                      const std::string& defaut) override;
   std::string ChoixFichier(const DialogueFichier& dialogue) override;
+  std::string ChoixFichierType(const DialogueFichier& dialogue, int& indexChoisi) override;
   void Statut(const std::string& texte) override { statuts.push_back(texte); }
   void Legende(const std::string& texte) override { legendes.push_back(texte); }
   void Bip() override { ++bips; }

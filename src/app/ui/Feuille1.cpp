@@ -23,7 +23,10 @@
 #include "app/ui/Plateforme.h"
 #include "contour/ui/CommandesContour.h"
 #include "cycles/ui/CommandesCycles.h"
+#include "generation/ui/FrmProg.h"
+#include "editor/ui/CommandesEditeur.h"
 #include "machine/ui/CommandesMachine.h"
+#include "materials/ui/Materiaux.h"
 #include "project/ui/CommandesProjet.h"
 #include "utilities/ui/CommandesUtilitaires.h"
 
@@ -128,6 +131,9 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesMachine(*this);
   EnregistreCommandesCycles(*this);
   EnregistreCommandesContour(*this);
+  EnregistreCommandesMateriaux(*this);
+  EnregistreCommandesGeneration(*this);
+  EnregistreCommandesEditeur(*this);
   EnregistreCommandesUtilitaires(*this);
 }
 

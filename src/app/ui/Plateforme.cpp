@@ -1,6 +1,7 @@
 #include "app/ui/Plateforme.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -36,7 +37,8 @@ QString FiltreQt(const std::string& filtre) {
     QString description = parties[i].trimmed();
     QStringList motifs;
     for (const QString& m : parties[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-      const QString motif = m.trimmed();
+      // "*.*" meant every file, with or without an extension.
+      const QString motif = m.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : m.trimmed();
       motifs << motif;
       if (motif.toLower() != motif) motifs << motif.toLower();
       if (motif.toUpper() != motif) motifs << motif.toUpper();
@@ -125,9 +127,16 @@ std::string Plateforme::Saisie(const std::string& invite, const std::string& tit
 }
 
 std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
+  int index = 0;
+  return ChoixFichierType(d, index);
+}
+
+std::string Plateforme::ChoixFichierType(const DialogueFichier& d, int& indexChoisi) {
+  indexChoisi = d.indexFiltre;
   QFileDialog dialogue(parent_, Q(d.titre), Q(d.dossierInitial), FiltreQt(d.filtre));
   dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (d.enregistrer && !d.confirmeRemplacement) dialogue.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filtres = dialogue.nameFilters();
   if (d.indexFiltre >= 1 && d.indexFiltre <= filtres.size())
     dialogue.selectNameFilter(filtres[d.indexFiltre - 1]);
@@ -135,6 +144,8 @@ std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
   ColonnesLisibles(dialogue);
   if (dialogue.exec() != QDialog::Accepted) return {};
   const QStringList choisis = dialogue.selectedFiles();
+  if (const qsizetype i = filtres.indexOf(dialogue.selectedNameFilter()); i >= 0)
+    indexChoisi = static_cast<int>(i) + 1;
   return choisis.isEmpty() ? std::string() : S(choisis.front());
 }
 
@@ -155,6 +166,27 @@ bool Plateforme::DemarrerProgramme(const QString& programme, const QStringList& 
   return QProcess::startDetached(programme, arguments, dossierTravail);
 }
 
+SortieProgramme Plateforme::ExecuteProgramme(const QString& programme, const QStringList& arguments,
+                                             int delaiMs) {
+  SortieProgramme r;
+  const QDeadlineTimer echeance(delaiMs);
+  QProcess processus;
+  processus.setStandardInputFile(QProcess::nullDevice());
+  processus.setStandardErrorFile(QProcess::nullDevice());
+  processus.start(programme, arguments, QIODevice::ReadOnly);
+  if (!processus.waitForStarted(static_cast<int>(echeance.remainingTime()))) return r;
+  r.demarre = true;
+  if (!processus.waitForFinished(static_cast<int>(echeance.remainingTime()))) {
+    processus.kill();
+    processus.waitForFinished(1000);
+    return r;
+  }
+  r.termine = processus.exitStatus() == QProcess::NormalExit;
+  r.code = processus.exitCode();
+  r.sortie = processus.readAllStandardOutput();
+  return r;
+}
+
 bool Plateforme::OuvrirDocument(const QString& chemin) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
 }
@@ -170,6 +202,18 @@ bool Plateforme::ChoixImprimante(QPrinter& imprimante, int& copies) {
   dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
   if (Executer(dialogue) != QDialog::Accepted) return false;
   copies = imprimante.copyCount();
+  return true;
+}
+
+bool Plateforme::ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection) {
+  QPrintDialog dialogue(&imprimante, parent_);
+  // Printing into a PDF file stays offered: on a desktop without a printer it is the only one.
+  dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection);
+  imprimante.setPrintRange(selection ? QPrinter::Selection : QPrinter::AllPages);
+  if (Executer(dialogue) != QDialog::Accepted) return false;
+  copies = imprimante.copyCount();
+  selection = selection && imprimante.printRange() == QPrinter::Selection;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The platform layer: every message box, input box, file dialog, modal dialog and started program
 // goes through here, so that tests can answer them.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,14 @@ class QWidget;
 
 namespace quelor {
 
+// What a program run to its end gave.
+struct SortieProgramme {
+  bool demarre = false;  // it could be started
+  bool termine = false;  // it ended by itself within the time allowed
+  int code = -1;         // its exit code
+  QByteArray sortie;     // its standard output
+};
+
 class Plateforme : public Hote {
  public:
   Plateforme();
@@ -26,6 +35,7 @@ class Plateforme : public Hote {
   std::string Saisie(const std::string& invite, const std::string& titre,
                      const std::string& defaut) override;
   std::string ChoixFichier(const DialogueFichier& dialogue) override;
+  std::string ChoixFichierType(const DialogueFichier& dialogue, int& indexChoisi) override;
   void Statut(const std::string& texte) override;
   void Legende(const std::string& texte) override;
   void Bip() override;
@@ -36,6 +46,10 @@ class Plateforme : public Hote {
   // Starts a program with an argument list, not waited for; false when it could not start.
   virtual bool DemarrerProgramme(const QString& programme, const QStringList& arguments,
                                  const QString& dossierTravail = QString());
+
+  // Runs a program with an argument list, never through a shell, and waits for it `delaiMs` at
+  // most; a program still running then is stopped.
+  virtual SortieProgramme ExecuteProgramme(const QString& programme, const QStringList& arguments, int delaiMs);
 
   // Opens a file or folder with the desktop's default application, not waited for; false when
   // nothing could open it.
@@ -67,6 +81,10 @@ class Plateforme : public Hote {
   // The one printer of the run: every print and printer set-up uses it, so a choice made once
   // (printer, orientation, duplex) holds for the next print.
   QPrinter& Imprimante();
+
+  // The printer dialog of a text: with `selection` set it opens on the range "selection" and tells
+  // on return whether that range was kept.
+  virtual bool ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection);
 
  private:
   std::unique_ptr<QPrinter> imprimante_;

@@ -1,8 +1,18 @@
 #include "materials/ui/Materiaux.h"
 
+#include "app/ui/CommandesPrincipales.h"
+#include "app/ui/Plateforme.h"
+#include "materials/ui/FrmMateriaux.h"
+
 namespace quelor {
 
-// The window comes with the materials database.
-void AfficheMateriaux(Contexte&) {}
+void AfficheMateriaux(Contexte& ctx) {
+  FrmMateriaux fenetre(ctx);
+  ctx.plateforme.Executer(fenetre);
+}
+
+void EnregistreCommandesMateriaux(Feuille1& feuille) {
+  DefinitActionPrincipale(feuille, "Mnu_Matériaux", AfficheMateriaux);
+}
 
 }  // namespace quelor

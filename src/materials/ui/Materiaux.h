@@ -3,7 +3,11 @@
 namespace quelor {
 
 struct Contexte;
+class Feuille1;
 
 void AfficheMateriaux(Contexte& ctx);
+
+// The main window's "Matériaux (Base de données)...".
+void EnregistreCommandesMateriaux(Feuille1& feuille);
 
 }  // namespace quelor

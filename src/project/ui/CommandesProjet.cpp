@@ -3,6 +3,7 @@
 #include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
 #include "app/ui/Plateforme.h"
+#include "materials/ui/Materiaux.h"
 #include "project/CommandesProjet.h"
 
 namespace quelor {
@@ -13,6 +14,7 @@ void EnregistreCommandesProjet(Feuille1& feuille) {
       Contexte& ctx = feuille.Ctx();
       ServicesProjet services;
       services.quitter = [&ctx] { ctx.plateforme.Quitter(); };
+      services.fenetreMateriaux = [&ctx] { AfficheMateriaux(ctx); };
       CommandeProjet(ctx.etat, ctx.plateforme, index, services);
     });
   }

@@ -125,6 +125,7 @@ TEST(Plateforme, TextesEtFiltres) {
   EXPECT_EQ(FiltreQt("Configuration (*.FCT)|*.FCT"), "Configuration (*.FCT *.fct)");
   EXPECT_EQ(FiltreQt("Projet Windows v1.x   (*.QLR)|*.QLR|Projet DOS   v 2.xx     (*.PRO)|*.PRO"),
             "Projet Windows v1.x (*.QLR *.qlr);;Projet DOS   v 2.xx (*.PRO *.pro)");
+  EXPECT_EQ(FiltreQt("Tous les fichiers  (*.*)|*.*"), "Tous les fichiers (*)");
 }
 
 }  // namespace

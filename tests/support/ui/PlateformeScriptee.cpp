@@ -32,4 +32,10 @@ bool PlateformeScriptee::ChoixImprimante(QPrinter& imprimante, int& copies) {
   return true;
 }
 
+bool PlateformeScriptee::ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection) {
+  if (!ChoixImprimante(imprimante, copies)) return false;
+  selection = selection && selectionImpression;
+  return true;
+}
+
 }  // namespace quelor::test

@@ -38,6 +38,9 @@ class PlateformeScriptee : public Plateforme {
   std::string ChoixFichier(const DialogueFichier& dialogue) override {
     return hote.ChoixFichier(dialogue);
   }
+  std::string ChoixFichierType(const DialogueFichier& dialogue, int& indexChoisi) override {
+    return hote.ChoixFichierType(dialogue, indexChoisi);
+  }
   void Statut(const std::string& texte) override {
     hote.Statut(texte);
     Plateforme::Statut(texte);
@@ -67,12 +70,32 @@ class PlateformeScriptee : public Plateforme {
   }
   void Quitter() override { ++quitte; }
 
+  // Programs run to their end: each call is kept and answered in turn; with no answer left the
+  // program does not start.
+  struct Execution {
+    QString programme;
+    QStringList arguments;
+    int delaiMs;
+  };
+  std::vector<Execution> executions;
+  std::deque<SortieProgramme> sortiesProgrammes;
+  SortieProgramme ExecuteProgramme(const QString& programme, const QStringList& arguments, int delaiMs) override {
+    executions.push_back({programme, arguments, delaiMs});
+    if (sortiesProgrammes.empty()) return {};
+    SortieProgramme r = std::move(sortiesProgrammes.front());
+    sortiesProgrammes.pop_front();
+    return r;
+  }
+
   // The printer dialog: with `fichierImpression` set, the chosen printer writes a PDF file of that
   // path (A4) and `copiesImpression` copies are asked for; empty, the dialog is cancelled.
   QString fichierImpression;
   int copiesImpression = 1;
   int choixImprimante = 0;  // how many times the dialog was shown
   bool ChoixImprimante(QPrinter& imprimante, int& copies) override;
+  // The range a text print's dialog comes back with: true keeps "selection" when it opened on it.
+  bool selectionImpression = true;
+  bool ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& selection) override;
 };
 
 }  // namespace quelor::test

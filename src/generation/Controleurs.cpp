@@ -1,0 +1,89 @@
+#include "generation/Controleurs.h"
+
+#include <climits>
+#include <vector>
+
+#include "app/Cp1252.h"
+#include "app/Fichiers.h"
+#include "app/Hote.h"
+#include "app/Procedures.h"
+#include "generation/Fanuc.h"
+
+namespace quelor {
+namespace {
+
+using F = FormeNombre;
+using M = MomentRefus;
+
+const std::string kRefusPocheFanuc = "Cycle de poche non disponible sur CNC FANUC";
+
+// The facts of each controller; the refusals and post-processors of the controllers not built yet
+// come with them (num/ for the NUM family, others/ for MATRA, SIEMENS, FAGOR and GE FANUC 20TA).
+const std::vector<DescriptionControleur>& Table() {
+  static const std::vector<DescriptionControleur> table = {
+      {1, "CNC NUM 720 TR - 750 TR - 760 TR", "GenereProgNum760", F::Simple, 60, true, true, false, false, {}, nullptr},
+      {2, "CNC NUM 1020-1040-1060  Axe C", "GenereProgNum1060", F::Simple, 60, true, true, false, false, {}, nullptr},
+      {3, "CNC NUM TPlus Light ISO", "GenereProgNumTPlus", F::Simple, 60, true, true, false, false, {}, nullptr},
+      {4,
+       "CNC FANUC Série 0T -1T",
+       "GenereProgFanuc0T1T",
+       F::PointZero,
+       0,
+       false,
+       false,
+       false,
+       true,
+       {{3, 3, M::AvantApproche, kRefusPocheFanuc, true},
+        {20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC FANUC 0T-1T !",
+         false}},
+       FabriqueFanuc},
+      {5, "CNC FANUC Série 10T-11T-15T", "GenereProgFanuc10T", F::PointZero, 0, false, false, false, true, {}, nullptr},
+      {6, "CNC GEFANUC Série 20TA (1)", "GenereProgGEF20TA1", F::Simple, std::nullopt, true, true, true, true, {},
+       nullptr},
+      {7, "CNC FAGOR Conventional Plus", "GenereProgFagor", F::Simple, 110, true, false, false, false, {}, nullptr},
+      {8, "CNC GEFANUC Série 20TA (2)", "GenereProgGEF20TA2", F::Simple, std::nullopt, true, true, true, true, {},
+       nullptr},
+      {9, "CNC MATRA  MANURHIN", "GenereProgMatra", F::Point, 0, true, false, true, true, {}, nullptr},
+      {10, "CNC SIEMENS 820T", "GenereProgSiemens", F::Simple, std::nullopt, true, true, false, false, {}, nullptr},
+      {11, "CNC FANUC Série 0TD", "GenereProgFanuc0TD", F::Simple, 0, false, false, false, true, {}, nullptr},
+      {12, "CNC GEFANUC Série 21i-T", "GenereProgGEF21iT", F::PointZero, 0, false, false, true, true, {}, nullptr},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::span<const DescriptionControleur> Controleurs() { return Table(); }
+
+const DescriptionControleur* ControleurDe(int typeCN) {
+  for (const DescriptionControleur& d : Table())
+    if (d.typeCN == typeCN) return &d;
+  return nullptr;
+}
+
+IssueGeneration GenereProgramme(int typeCN, const EntreeGeneration& entree, Hote& hote) {
+  const DescriptionControleur* d = ControleurDe(typeCN);
+  if (!d || !d->fabrique) {
+    const std::string nom = d ? d->legende : "CNC " + std::to_string(typeCN);
+    hote.Message("Le post-processeur " + nom + " n'est pas encore disponible !\rChoisir un autre post-processeur.",
+                 "Avertissement", Icone::Exclamation);
+    return IssueGeneration::NonDisponible;
+  }
+  return GenereProgramme(*d, entree, hote);
+}
+
+IssueGeneration GenereProgramme(const DescriptionControleur& d, const EntreeGeneration& entree, Hote& hote) {
+  const auto post = d.fabrique(d, entree, hote);
+  if (post->Execute() == IssueRun::Arretee) return IssueGeneration::Arretee;
+  std::vector<FichierAEcrire> fichiers;
+  for (const Sortie& s : post->Fichiers()) fichiers.push_back({entree.repProjet + s.Nom(), VersCp1252(s.Texte())});
+  std::string chemin, pourquoi;
+  if (!EcritFichiersSurs(fichiers, &chemin, &pourquoi)) {
+    hote.Message("Erreur lors de l'écriture du fichier " + chemin + "\r" + pourquoi, "Erreur", Icone::Critique);
+    return IssueGeneration::EchecEcriture;
+  }
+  for (const auto& [texte, titre] : post->Informations()) hote.Message(texte, titre, Icone::Information);
+  return IssueGeneration::Complete;
+}
+
+}  // namespace quelor

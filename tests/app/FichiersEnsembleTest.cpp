@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Fichiers.h"
+#include "support/Dossier.h"
+
+namespace fs = std::filesystem;
+
+namespace quelor {
+namespace {
+
+TEST(FichiersEnsemble, TousOuAucun) {
+  test::DossierTemporaire d;
+  test::Ecrit(d / "A.ISO", "ancien A");
+  test::Ecrit(d / "profil1.iso", "ancien profil");
+  // A file written in another case replaces the one that is there.
+  ASSERT_TRUE(EcritFichiersSurs({{d / "A.ISO", "nouveau A"}, {d / "PROFIL1.ISO", "nouveau profil"}}));
+  EXPECT_EQ(test::Lit(d / "A.ISO"), "nouveau A");
+  EXPECT_EQ(test::Lit(d / "profil1.iso"), "nouveau profil");
+  EXPECT_FALSE(fs::exists(d / "PROFIL1.ISO"));
+
+  // The second file cannot be written (its folder is gone): the first is not replaced either.
+  std::string chemin, pourquoi;
+  EXPECT_FALSE(EcritFichiersSurs({{d / "A.ISO", "troisieme A"}, {d / "absent/B.ISO", "B"}}, &chemin, &pourquoi));
+  EXPECT_EQ(chemin, d / "absent/B.ISO");
+  EXPECT_FALSE(pourquoi.empty());
+  EXPECT_EQ(test::Lit(d / "A.ISO"), "nouveau A");
+  int fichiers = 0;
+  for (const auto& e : fs::directory_iterator(d.Chemin())) {
+    (void)e;
+    ++fichiers;
+  }
+  EXPECT_EQ(fichiers, 2) << "no temporary file is left";
+}
+
+}  // namespace
+}  // namespace quelor

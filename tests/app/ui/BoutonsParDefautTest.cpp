@@ -19,7 +19,11 @@
 #include "cycles/ui/SaisieFraisage.h"
 #include "cycles/ui/SaisieParametres.h"
 #include "cycles/ui/SaisiePoche.h"
+#include "editor/ui/FrmRecherche.h"
+#include "editor/ui/FrmShow.h"
+#include "generation/ui/FrmProg.h"
 #include "machine/ui/ChaineConfig.h"
+#include "materials/ui/FrmMateriaux.h"
 #include "support/Dossier.h"
 #include "utilities/ui/FrmAbout.h"
 #include "utilities/ui/FrmCfg.h"
@@ -65,6 +69,11 @@ TEST(BoutonsParDefaut, AucunQueLeFormulaireNeDonne) {
       {"frmCopy", [](Contexte& c) { FrmCopy d(c); c.plateforme.Executer(d); }, ""},
       {"frmbmp", [](Contexte& c) { AfficheImages(c, c.etat.projet.RepProjet); }, ""},
       {"frmAbout", [](Contexte& c) { FrmAbout d(c); c.plateforme.Executer(d); }, "cmdAbout"},
+      {"frmprog", [](Contexte& c) { FrmProg d(c); c.plateforme.Executer(d); }, ""},
+      {"frmMateriaux", [](Contexte& c) { FrmMateriaux d(c); c.plateforme.Executer(d); }, ""},
+      {"frmShow", [](Contexte& c) { FrmShow d(c); c.plateforme.Executer(d); }, ""},
+      {"frmFindTexte", [](Contexte& c) { FrmRecherche d(nullptr, false, {}); c.plateforme.Executer(d); }, ""},
+      {"frmReplace", [](Contexte& c) { FrmRecherche d(nullptr, true, {}); c.plateforme.Executer(d); }, ""},
   };
   test::DossierTemporaire dossier;
   for (const Famille& f : familles) {

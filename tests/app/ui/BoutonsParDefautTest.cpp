@@ -24,6 +24,9 @@
 #include "generation/ui/FrmProg.h"
 #include "machine/ui/ChaineConfig.h"
 #include "materials/ui/FrmMateriaux.h"
+#include "simulation/ui/CommandesSimulation.h"
+#include "simulation/ui/FrmCxOut.h"
+#include "simulation/ui/Sarout.h"
 #include "support/Dossier.h"
 #include "utilities/ui/FrmAbout.h"
 #include "utilities/ui/FrmCfg.h"
@@ -74,6 +77,10 @@ TEST(BoutonsParDefaut, AucunQueLeFormulaireNeDonne) {
       {"frmShow", [](Contexte& c) { FrmShow d(c); c.plateforme.Executer(d); }, ""},
       {"frmFindTexte", [](Contexte& c) { FrmRecherche d(nullptr, false, {}); c.plateforme.Executer(d); }, ""},
       {"frmReplace", [](Contexte& c) { FrmRecherche d(nullptr, true, {}); c.plateforme.Executer(d); }, ""},
+      {"frmcxsim", [](Contexte& c) { FrmCxSim d(c, QStringLiteral("Simulation")); c.plateforme.Executer(d); }, ""},
+      {"frmcxOUT", [](Contexte& c) { FrmCxOut d(c); c.plateforme.Executer(d); }, ""},
+      {"Sarout", [](Contexte& c) { c.etat.ModeSimu = 1; c.etat.simu.TypeSimu = 1; Sarout d(c); c.plateforme.Executer(d); },
+       "Command3"},
   };
   test::DossierTemporaire dossier;
   for (const Famille& f : familles) {

@@ -117,6 +117,14 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
   };
   for (const FichierAEcrire& f : fichiers) {
     const std::string cible = CibleReelle(CheminEcriture(f.chemin));
+    // A folder in a file's place would fail its rename after earlier files were replaced.
+    std::error_code ec;
+    if (fs::is_directory(fs::path(cible), ec)) {
+      if (erreur) *erreur = std::strerror(EISDIR);
+      if (cheminEchec) *cheminEchec = f.chemin;
+      nettoie();
+      return false;
+    }
     const auto temporaire = EcritTemporaire(cible, f.octets, erreur);
     if (!temporaire) {
       if (cheminEchec) *cheminEchec = f.chemin;

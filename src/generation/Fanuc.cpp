@@ -105,20 +105,6 @@ void PostFanuc::CorpsCycle() {
   }
 }
 
-void PostFanuc::BlocsProfil() {
-  for (int i = 1; i <= nbPoints_; ++i) BlocProfil(i);
-}
-
-void PostFanuc::BlocProfil(int i) {
-  const PointContour& p = points_[static_cast<std::size_t>(i)];
-  const int n = NumeroSuivant();
-  if (p.LigneArc == 'L')
-    BlocNumero(n, {cfg_.GTravail, Mot("X", p.X), Mot("Z", p.Z)});
-  else
-    BlocNumero(n, {p.Sens == 'T' ? cfg_.GCercleTrigo : cfg_.GCercleHoraire, Mot("X", p.X), Mot("Z", p.Z),
-                   Mot("R", p.Rayon)});
-}
-
 const std::string& PostFanuc::CodeEbauche() const {
   if (cycle_.TypeCycle == 13) return cfg_.GEbaucheForme;
   return cycle_.TypeEbauche == "A" ? cfg_.GEbaucheParaxiale : cfg_.GEbaucheTransversale;

@@ -54,10 +54,6 @@ class PostFanuc : public PostProcesseur {
   const std::string& CodeEbauche() const;
   // The roughing code, "P" and "Q" of the profile, "U" and "W" allowances.
   Mots MotsProfilEbauche(const std::string& code, float u, float w);
-  // The numbered profile of points 1 to nbPoints_.
-  void BlocsProfil();
-  // One numbered contour block to point i, with that point's motion.
-  void BlocProfil(int i);
   // The move to the tool-change point, when both its coordinates are set.
   void BlocChangeOutil();
   // A dwell block, when the dwell is not 0.

@@ -1,5 +1,6 @@
 #include "generation/PostProcesseur.h"
 
+#include <climits>
 #include <cmath>
 
 #include "app/Cp1252.h"
@@ -17,8 +18,6 @@ namespace {
 // Ends a run from anywhere in its steps; the box has been shown.
 struct ArretRun {};
 
-constexpr int kNumeroMaxi = 32767;
-
 }  // namespace
 
 void Sortie::Ligne(std::string_view texte) {
@@ -27,6 +26,11 @@ void Sortie::Ligne(std::string_view texte) {
     if (u >= 0x20 && u != 0x7F) texte_ += c;
   }
   texte_ += "\r\n";
+}
+
+void Sortie::BlocNumerote(const Mots& mots) {
+  compteur += 10;
+  Ligne("N" + TexteNC(compteur) + " " + mots.Texte());
 }
 
 PostProcesseur::PostProcesseur(const DescriptionControleur& description, const EntreeGeneration& entree,
@@ -106,7 +110,7 @@ void PostProcesseur::BlocNumero(int numero, const Mots& mots) {
 int PostProcesseur::NumeroSuivant() {
   int& compteur = Programme().compteur;
   // A block number the controller cannot take would be worse than no program.
-  if (compteur > kNumeroMaxi - 10) ArretGeneration();
+  if (compteur > description_.numeroMaxi - 10) ArretGeneration();
   compteur += 10;
   return compteur;
 }
@@ -155,8 +159,24 @@ void PostProcesseur::ChargeContour(const std::string& extension) {
 
 void PostProcesseur::NbPointsContour() {
   nbPoints_ = quelor::NbPointsContour(points_);
+  // Labels past the largest int could only name blocks that cannot be numbered.
+  if (Compteur() > INT_MAX - 10 * (nbPoints_ + 1)) ArretGeneration();
   premierProfil_ = Compteur() + 10;
   dernierProfil_ = Compteur() + 10 * nbPoints_;
+}
+
+void PostProcesseur::BlocsProfil() {
+  for (int i = 1; i <= nbPoints_; ++i) BlocProfil(i);
+}
+
+void PostProcesseur::BlocProfil(int i) {
+  const PointContour& p = points_[static_cast<std::size_t>(i)];
+  const int n = NumeroSuivant();
+  if (p.LigneArc == 'L')
+    BlocNumero(n, {cfg_.GTravail, Mot("X", p.X), Mot("Z", p.Z)});
+  else
+    BlocNumero(n, {p.Sens == 'T' ? cfg_.GCercleTrigo : cfg_.GCercleHoraire, Mot("X", p.X), Mot("Z", p.Z),
+                   Mot("R", p.Rayon)});
 }
 
 void PostProcesseur::ChoixGamme() { quelor::ChoixGamme(cfg_, cycle_.NRotation, codeGamme_); }
@@ -166,8 +186,8 @@ void PostProcesseur::ArretGeneration() {
   Arret("Erreur dans la génération du programme !\rModifier le cycle incomplet");
 }
 
-void PostProcesseur::Arret(const std::string& texte, Icone icone) {
-  hote_.Message(texte, "Erreur", icone);
+void PostProcesseur::Arret(const std::string& texte, Icone icone, const std::string& titre) {
+  hote_.Message(texte, titre, icone);
   throw ArretRun{};
 }
 

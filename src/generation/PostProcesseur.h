@@ -66,6 +66,7 @@ struct DescriptionControleur {
   bool pourcentFin;    // a "%" line closes it
   std::vector<RefusType> refus;
   FabriquePost fabrique;  // nullptr while the controller's post-processor is not built
+  int numeroMaxi = 32767;  // the highest block number the controller takes
 };
 
 // One file of a run: its name in the project folder, its lines (UTF-8, each ended by CR LF) and
@@ -78,6 +79,8 @@ class Sortie {
   // One line as it stands; a control character could only break the block in two, it is dropped.
   void Ligne(std::string_view texte);
   void Vide() { texte_ += "\r\n"; }
+  // A block numbered from this file's own counter, raised by 10 first.
+  void BlocNumerote(const Mots& mots);
   void Efface() { texte_.clear(); }
 
   int compteur = 0;
@@ -153,10 +156,17 @@ class PostProcesseur {
   // Counts the points of the loaded contour (nbPoints_) and the profile labels from the counter:
   // first = counter + 10, last = counter + 10 x points.
   void NbPointsContour();
-  void ChoixGamme();
+  // The profile of points 1 to nbPoints_, one numbered block each: a line at `GTravail`, an arc by
+  // its end and radius at `GCercleTrigo` ("T") or `GCercleHoraire`.
+  void BlocsProfil();
+  // One numbered contour block to point i, with that point's motion.
+  void BlocProfil(int i);
+  // The range code of the current cycle into codeGamme_; may raise the cycle's speed.
+  virtual void ChoixGamme();
   [[noreturn]] void ArretGeneration();
-  // Ends the run with that box ("Erreur"); no file of the run is written.
-  [[noreturn]] void Arret(const std::string& texte, Icone icone = Icone::Question);
+  // Ends the run with that box; no file of the run is written.
+  [[noreturn]] void Arret(const std::string& texte, Icone icone = Icone::Question,
+                          const std::string& titre = "Erreur");
   void RefusCycle(const std::string& texte, bool bip);
   // A value the post-processor divides by or counts with: stops unless above zero.
   void ExigePositif(float v);

@@ -9,8 +9,10 @@
 
 namespace quelor {
 
+bool GammesConfigurees(const ConfigMachine& config) { return !Trim(config.MGamme1).empty(); }
+
 void ChoixGamme(const ConfigMachine& c, float& nRotation, std::string& codeGamme) {
-  if (Trim(c.MGamme1).empty()) {
+  if (!GammesConfigurees(c)) {
     codeGamme.clear();
     return;
   }

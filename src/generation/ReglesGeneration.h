@@ -12,6 +12,9 @@ namespace quelor {
 struct ConfigMachine;
 struct Projet;
 
+// Whether the machine has spindle ranges: `MGamme1` alone decides, blanks not counted.
+bool GammesConfigurees(const ConfigMachine& config);
+
 // The range code of a cycle. With no range configured (`MGamme1` blank) the code becomes empty.
 // Otherwise a speed below range 1 is raised to its minimum, and the last of ranges 1 to 5 whose
 // bounds hold the speed gives its code; when none does, the code stays what it was.

@@ -1,6 +1,7 @@
 #include "app/Fichiers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,27 @@ std::string NomVoisin(const std::string& cible, const std::string& suffixe) {
   return DossierDe(cible) + "." + NomDe(cible) + suffixe + std::to_string(alea() % 1000000);
 }
 
+// Where the bytes go: through symbolic links to the file they name, so that the link stays a link.
+std::string CibleReelle(const std::string& chemin) {
+  fs::path p(chemin);
+  std::error_code ec;
+  for (int liens = 0; liens < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++liens) {
+    const fs::path vers = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = vers.is_absolute() ? vers : p.parent_path() / vers;
+  }
+  return p.lexically_normal().string();
+}
+
+// Makes a rename in that folder survive a crash; a file system that cannot sync a folder keeps it
+// as the rename left it.
+void SynchroniseDossier(const std::string& dossier) {
+  const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 // Writes the bytes to a new temporary file beside `cible`, synced to disk. Its path, or nothing
 // with `erreur` saying why.
 std::optional<std::string> EcritTemporaire(const std::string& cible, const std::string& octets, std::string* erreur) {
@@ -47,8 +69,16 @@ std::optional<std::string> EcritTemporaire(const std::string& cible, const std::
     fs::remove(fs::path(temporaire), ec);
     return std::nullopt;
   };
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return echec(std::strerror(errno));
+  // The file replaced keeps its permissions; a new one gets those the user's umask gives.
+  struct stat ancien {};
+  if (::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode) &&
+      ::fchmod(fd, ancien.st_mode & 07777) != 0) {
+    const std::string pourquoi = std::strerror(errno);
+    ::close(fd);
+    return echec(pourquoi);
+  }
   std::size_t ecrit = 0;
   while (ecrit < octets.size()) {
     const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
@@ -69,7 +99,7 @@ std::optional<std::string> EcritTemporaire(const std::string& cible, const std::
 }  // namespace
 
 bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::string* erreur) {
-  const std::string cible = CheminEcriture(chemin);
+  const std::string cible = CibleReelle(CheminEcriture(chemin));
   const auto temporaire = EcritTemporaire(cible, octets, erreur);
   if (!temporaire) return false;
   if (std::rename(temporaire->c_str(), cible.c_str()) != 0) {
@@ -78,13 +108,15 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
     fs::remove(fs::path(*temporaire), ec);
     return false;
   }
+  SynchroniseDossier(DossierDe(cible));
   return true;
 }
 
 bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string* cheminEchec, std::string* erreur) {
   struct Place {
     std::string temporaire, cible;
-    std::string ancien;  // where the old file waits until the new ones are all in place
+    std::string ancien;  // a second name of the old file until the new ones are all in place
+    bool existait = false;
   };
   std::vector<Place> places;
   const auto retire = [](const std::string& chemin) {
@@ -98,7 +130,7 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
     return false;
   };
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
-    const std::string cible = CheminEcriture(fichiers[i].chemin);
+    const std::string cible = CibleReelle(CheminEcriture(fichiers[i].chemin));
     // A folder in a file's place fails the set before any old file steps aside.
     std::error_code ec;
     if (fs::is_directory(fs::path(cible), ec)) return echec(i, std::strerror(EISDIR));
@@ -107,40 +139,39 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
     if (!temporaire) return echec(i, pourquoi);
     places.push_back({*temporaire, cible, {}});
   }
-  // Each old file steps aside before its new one takes its place, so that a failure half-way can
-  // put every old file back.
+  // Each old file keeps a second name while its new one replaces it in one rename, so that a
+  // failure half-way can put every old file back; a file system without hard links replaces it
+  // all the same, without that way back.
   std::size_t i = 0;
   int code = 0;
   for (; i < places.size(); ++i) {
     Place& p = places[i];
     std::error_code ec;
-    // Only a file steps aside.
-    if (fs::is_regular_file(fs::path(p.cible), ec)) {
+    p.existait = fs::exists(fs::symlink_status(fs::path(p.cible), ec));
+    if (p.existait) {
       const std::string ancien = NomVoisin(p.cible, ".ancien");
-      if (std::rename(p.cible.c_str(), ancien.c_str()) != 0) {
-        code = errno;
-        break;
-      }
-      p.ancien = ancien;
+      if (::link(p.cible.c_str(), ancien.c_str()) == 0) p.ancien = ancien;
     }
     if (std::rename(p.temporaire.c_str(), p.cible.c_str()) != 0) {
       code = errno;
-      if (!p.ancien.empty() && std::rename(p.ancien.c_str(), p.cible.c_str()) == 0) p.ancien.clear();
+      if (!p.ancien.empty()) retire(p.ancien);
       break;
     }
     p.temporaire.clear();
   }
   if (i == places.size()) {
-    for (const Place& p : places)
+    for (const Place& p : places) {
       if (!p.ancien.empty()) retire(p.ancien);
+      SynchroniseDossier(DossierDe(p.cible));
+    }
     return true;
   }
   for (std::size_t j = i; j-- > 0;) {
     const Place& p = places[j];
-    if (p.ancien.empty())
-      retire(p.cible);
-    else
+    if (!p.ancien.empty())
       std::rename(p.ancien.c_str(), p.cible.c_str());
+    else if (!p.existait)
+      retire(p.cible);
   }
   return echec(i, std::strerror(code));
 }

@@ -12,7 +12,9 @@ class Hote;
 // The bytes of the file (its name in any case), or nothing when it cannot be read.
 std::optional<std::string> LitFichier(const std::string& chemin);
 
-// Writes the bytes safely. On failure the old file stays intact and `erreur` says why.
+// Writes the bytes safely: through a symbolic link to the file it names, keeping the permissions of
+// the file replaced, the rename made durable. On failure the old file stays intact and `erreur`
+// says why.
 bool EcritFichierSur(const std::string& chemin, const std::string& octets,
                      std::string* erreur = nullptr);
 

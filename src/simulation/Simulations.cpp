@@ -2,9 +2,6 @@
 
 namespace quelor {
 
-// Until the animated turning view comes, its run draws nothing: "Début" only clears the picture.
-Tache SimuAnimeeTour(ContexteSimu&) { co_return; }
-
 ProcedureSimu ProcedureSimulation(int mode, int type) {
   const bool tour = type == 1 || type == 2;
   if (mode == 1) return tour ? &SimuFixeTour : type == 3 ? &SimuFixeAxeC : nullptr;

@@ -32,6 +32,12 @@ std::optional<std::string> LitFichier(const std::string& chemin) {
 
 namespace {
 
+// A hidden name beside the file that no file is likely to hold.
+std::string NomVoisin(const std::string& cible, const std::string& suffixe) {
+  std::random_device alea;
+  return DossierDe(cible) + "." + NomDe(cible) + suffixe + std::to_string(alea() % 1000000);
+}
+
 // Where the bytes go: through symbolic links to the file they name, so that the link stays a link.
 std::string CibleReelle(const std::string& chemin) {
   fs::path p(chemin);
@@ -56,8 +62,7 @@ void SynchroniseDossier(const std::string& dossier) {
 // Writes the bytes to a new temporary file beside `cible`, synced to disk. Its path, or nothing
 // with `erreur` saying why.
 std::optional<std::string> EcritTemporaire(const std::string& cible, const std::string& octets, std::string* erreur) {
-  std::random_device alea;
-  const std::string temporaire = DossierDe(cible) + "." + NomDe(cible) + ".tmp" + std::to_string(alea() % 1000000);
+  const std::string temporaire = NomVoisin(cible, ".tmp");
   const auto echec = [&](const std::string& pourquoi) -> std::optional<std::string> {
     if (erreur) *erreur = pourquoi;
     std::error_code ec;
@@ -108,42 +113,67 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
 }
 
 bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string* cheminEchec, std::string* erreur) {
-  std::vector<std::pair<std::string, std::string>> prets;  // temporary file, target
-  const auto nettoie = [&] {
-    for (const auto& [temporaire, cible] : prets) {
-      std::error_code ec;
-      fs::remove(fs::path(temporaire), ec);
-    }
+  struct Place {
+    std::string temporaire, cible;
+    std::string ancien;  // a second name of the old file until the new ones are all in place
+    bool existait = false;
   };
-  for (const FichierAEcrire& f : fichiers) {
-    const std::string cible = CibleReelle(CheminEcriture(f.chemin));
-    // A folder in a file's place would fail its rename after earlier files were replaced.
+  std::vector<Place> places;
+  const auto retire = [](const std::string& chemin) {
     std::error_code ec;
-    if (fs::is_directory(fs::path(cible), ec)) {
-      if (erreur) *erreur = std::strerror(EISDIR);
-      if (cheminEchec) *cheminEchec = f.chemin;
-      nettoie();
-      return false;
-    }
-    const auto temporaire = EcritTemporaire(cible, f.octets, erreur);
-    if (!temporaire) {
-      if (cheminEchec) *cheminEchec = f.chemin;
-      nettoie();
-      return false;
-    }
-    prets.emplace_back(*temporaire, cible);
+    fs::remove(fs::path(chemin), ec);
+  };
+  const auto echec = [&](std::size_t i, const std::string& pourquoi) {
+    for (const Place& p : places) retire(p.temporaire);
+    if (cheminEchec) *cheminEchec = fichiers[i].chemin;
+    if (erreur) *erreur = pourquoi;
+    return false;
+  };
+  for (std::size_t i = 0; i < fichiers.size(); ++i) {
+    const std::string cible = CibleReelle(CheminEcriture(fichiers[i].chemin));
+    // A folder in a file's place fails the set before any old file steps aside.
+    std::error_code ec;
+    if (fs::is_directory(fs::path(cible), ec)) return echec(i, std::strerror(EISDIR));
+    std::string pourquoi;
+    const auto temporaire = EcritTemporaire(cible, fichiers[i].octets, &pourquoi);
+    if (!temporaire) return echec(i, pourquoi);
+    places.push_back({*temporaire, cible, {}});
   }
-  for (std::size_t i = 0; i < prets.size(); ++i) {
-    if (std::rename(prets[i].first.c_str(), prets[i].second.c_str()) != 0) {
-      if (erreur) *erreur = std::strerror(errno);
-      if (cheminEchec) *cheminEchec = fichiers[i].chemin;
-      prets.erase(prets.begin(), prets.begin() + static_cast<std::ptrdiff_t>(i));
-      nettoie();
-      return false;
+  // Each old file keeps a second name while its new one replaces it in one rename, so that a
+  // failure half-way can put every old file back; a file system without hard links replaces it
+  // all the same, without that way back.
+  std::size_t i = 0;
+  int code = 0;
+  for (; i < places.size(); ++i) {
+    Place& p = places[i];
+    std::error_code ec;
+    p.existait = fs::exists(fs::symlink_status(fs::path(p.cible), ec));
+    if (p.existait) {
+      const std::string ancien = NomVoisin(p.cible, ".ancien");
+      if (::link(p.cible.c_str(), ancien.c_str()) == 0) p.ancien = ancien;
     }
+    if (std::rename(p.temporaire.c_str(), p.cible.c_str()) != 0) {
+      code = errno;
+      if (!p.ancien.empty()) retire(p.ancien);
+      break;
+    }
+    p.temporaire.clear();
   }
-  for (const auto& [temporaire, cible] : prets) SynchroniseDossier(DossierDe(cible));
-  return true;
+  if (i == places.size()) {
+    for (const Place& p : places) {
+      if (!p.ancien.empty()) retire(p.ancien);
+      SynchroniseDossier(DossierDe(p.cible));
+    }
+    return true;
+  }
+  for (std::size_t j = i; j-- > 0;) {
+    const Place& p = places[j];
+    if (!p.ancien.empty())
+      std::rename(p.ancien.c_str(), p.cible.c_str());
+    else if (!p.existait)
+      retire(p.cible);
+  }
+  return echec(i, std::strerror(code));
 }
 
 bool EcritFichier(Hote& hote, const std::string& chemin, const std::string& octets) {

@@ -10,6 +10,8 @@
 #include "generation/Fanuc.h"
 #include "generation/num/Num.h"
 #include "generation/others/Fagor.h"
+#include "generation/others/GeFanuc20TA.h"
+#include "generation/others/Matra.h"
 #include "generation/others/Siemens.h"
 
 namespace quelor {
@@ -19,6 +21,20 @@ using F = FormeNombre;
 using M = MomentRefus;
 
 const std::string kRefusPocheFanuc = "Cycle de poche non disponible sur CNC FANUC";
+
+// GE FANUC 20TA refuses in place of the body, without a beep.
+std::vector<RefusType> RefusGEF20TA() {
+  const auto refus = [](int type, const char* texte) {
+    return RefusType{type, type, M::AuLieuDuCorps, std::string(texte) + " non disponible sur GE FANUC Série 20 TA",
+                     false};
+  };
+  return {refus(1, "Cycle d'ébauche paraxial"),
+          refus(3, "Cycle de poche / gorge"),
+          refus(4, "Cycle de défonçage"),
+          refus(12, "Cycle d'ébauche et de poche"),
+          {20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC GEFANUC 20 TA !",
+           false}};
+}
 
 // The facts of each controller; the refusals and post-processors of the controllers not built yet
 // come with them (num/ for the NUM family, others/ for MATRA, SIEMENS, FAGOR and GE FANUC 20TA).
@@ -80,8 +96,9 @@ const std::vector<DescriptionControleur>& Table() {
         {20, INT_MAX, M::AuLieuDuCorps,
          "Cycles d'outils tournants et axe C\rnon disponibles sur CNC FANUC 10T-11T-15T !", false}},
        FabriqueFanuc10T},
-      {6, "CNC GEFANUC Série 20TA (1)", "GenereProgGEF20TA1", F::Simple, std::nullopt, true, true, true, true, {},
-       nullptr},
+      // GE FANUC 20TA and MATRA block numbers run on past 32767.
+      {6, "CNC GEFANUC Série 20TA (1)", "GenereProgGEF20TA1", F::Simple, std::nullopt, true, true, true, true,
+       RefusGEF20TA(), FabriqueGEF20TA1, INT_MAX},
       {7,
        "CNC FAGOR Conventional Plus",
        "GenereProgFagor",
@@ -97,9 +114,22 @@ const std::vector<DescriptionControleur>& Table() {
         {20, INT_MAX, M::AuLieuDuCorps,
          "Cycles d'outils tournants et axe C\rnon disponibles sur CNC FAGOR Conventional Plus !", false}},
        FabriqueFagor},
-      {8, "CNC GEFANUC Série 20TA (2)", "GenereProgGEF20TA2", F::Simple, std::nullopt, true, true, true, true, {},
-       nullptr},
-      {9, "CNC MATRA  MANURHIN", "GenereProgMatra", F::Point, 0, true, false, true, true, {}, nullptr},
+      {8, "CNC GEFANUC Série 20TA (2)", "GenereProgGEF20TA2", F::Simple, std::nullopt, true, true, true, true,
+       RefusGEF20TA(), FabriqueGEF20TA2, INT_MAX},
+      {9,
+       "CNC MATRA  MANURHIN",
+       "GenereProgMatra",
+       F::Point,
+       0,
+       true,
+       false,
+       true,
+       true,
+       {{3, 3, M::AvantApproche, "Cycle de poche non disponible sur CNC MATRA MANURHIN", true},
+        {20, INT_MAX, M::AuLieuDuCorps,
+         "Cycles d'outils tournants et axe C\rnon disponibles sur CNC MATRA MANURHIN !", false}},
+       FabriqueMatra,
+       INT_MAX},
       {10,
        "CNC SIEMENS 820T",
        "GenereProgSiemens",

@@ -34,5 +34,26 @@ TEST(FichiersEnsemble, TousOuAucun) {
   EXPECT_EQ(fichiers, 2) << "no temporary file is left";
 }
 
+TEST(FichiersEnsemble, UnRenommageQuiEchoueRemetLesAnciens) {
+  test::DossierTemporaire d;
+  test::Ecrit(d / "A.ISO", "ancien A");
+  // A folder where the third file goes fails the set: no old file is replaced, no new one is left.
+  fs::create_directory(d / "C.ISO");
+  std::string chemin, pourquoi;
+  EXPECT_FALSE(EcritFichiersSurs({{d / "A.ISO", "nouveau A"}, {d / "B.ISO", "B"}, {d / "C.ISO", "C"}}, &chemin,
+                                 &pourquoi));
+  EXPECT_EQ(chemin, d / "C.ISO");
+  EXPECT_FALSE(pourquoi.empty());
+  EXPECT_EQ(test::Lit(d / "A.ISO"), "ancien A");
+  EXPECT_FALSE(fs::exists(d / "B.ISO")) << "a file that was not there before is not left behind";
+  EXPECT_TRUE(fs::is_directory(d / "C.ISO"));
+  int entrees = 0;
+  for (const auto& e : fs::directory_iterator(d.Chemin())) {
+    (void)e;
+    ++entrees;
+  }
+  EXPECT_EQ(entrees, 2) << "no temporary or set-aside file is left";
+}
+
 }  // namespace
 }  // namespace quelor

@@ -222,5 +222,43 @@ TEST_F(GenerationUi, ArretSurUnCycleIncomplet) {
   EXPECT_EQ(etat.projet.ProgGenere, 0);
 }
 
+TEST_F(GenerationUi, GEFanuc20TAEtMatraDepuisLeDialogue) {
+  const struct {
+    const char* option;
+    int typeCN;
+    const char* debut;
+  } cas[] = {
+      {"Option6", 6, "%\r\n:100(ARBRE)\r\n"},
+      {"Option8", 8, "%\r\n:100(ARBRE)\r\n"},
+      {"Option9", 9, "%\r\nN10 M06 T101\r\n"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.option);
+    projet.config.MChangeOutil = "M06";
+    Ouvre();
+    plateforme.hote.messages.clear();
+    Puis([&](QDialog& d) {
+      Clique(d, c.option);
+      Clique(d, "Commande1");
+      EXPECT_FALSE(d.isVisible());
+    });
+    Commande();
+    EXPECT_EQ(test::Lit(Dossier() + "ARBRE.ISO").rfind(c.debut, 0), 0u);
+    EXPECT_EQ(etat.projet.ProgGenere, 1);
+    Projet relu;
+    LitFichierProjet(test::Lit(Dossier() + "ARBRE.QLR"), relu);
+    EXPECT_EQ(relu.TypeCN, c.typeCN);
+    EXPECT_EQ(relu.ProgGenere, 1);
+    if (c.typeCN == 9) {
+      // The paraxial roughing goes into its profile file, with its box.
+      EXPECT_EQ(test::Lit(Dossier() + "Profil1.ISO").rfind("%\r\nN10 M96 P1\r\n", 0), 0u);
+      EXPECT_EQ(plateforme.hote.Textes().back(),
+                "Fichier Profil du cycle N° 1 enregistré dans le fichier : Profil1.ISO");
+    } else {
+      EXPECT_EQ(plateforme.hote.Textes().back(), "Cycle d'ébauche paraxial non disponible sur GE FANUC Série 20 TA");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelor

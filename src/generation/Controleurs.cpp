@@ -36,8 +36,8 @@ std::vector<RefusType> RefusGEF20TA() {
            false}};
 }
 
-// The facts of each controller; the refusals and post-processors of the controllers not built yet
-// come with them (num/ for the NUM family, others/ for MATRA, SIEMENS, FAGOR and GE FANUC 20TA).
+// The facts of each controller, its refusals and its post-processor (the FANUC family here, num/ for
+// the NUM family, others/ for MATRA, SIEMENS, FAGOR and GE FANUC 20TA).
 const std::vector<DescriptionControleur>& Table() {
   static const std::vector<DescriptionControleur> table = {
       // NUM block numbers run on past 32767.

@@ -6,15 +6,23 @@
 namespace quelor {
 
 void PostFanuc::EnteteProgramme() {
+  LignesIdentification();
+  Bloc({cfg_.GDecalageOrigine, Mot("Z", projet_.DecalageZ)});
+  LignesInit();
+  BlocChangeOutil();
+}
+
+void PostFanuc::LignesIdentification() {
   std::string premiere = MotSimple("O", projet_.NumProg);
   if (!projet_.CommentaireProg.empty()) premiere += "(" + TexteCommentaire(projet_.CommentaireProg) + ")";
   Ligne(premiere);
   Ligne("(DATE : " + entree_.date + ")");
   for (const std::string& l : LignesQuestions(cfg_, projet_)) Ligne(l);
-  Bloc({cfg_.GDecalageOrigine, Mot("Z", projet_.DecalageZ)});
+}
+
+void PostFanuc::LignesInit() {
   Bloc({cfg_.LigneInit1});
   Bloc({cfg_.LigneInit2});
-  BlocChangeOutil();
 }
 
 void PostFanuc::BlocChangeOutil() {
@@ -29,8 +37,16 @@ std::string PostFanuc::MotOutil() {
   return "T" + DeuxChiffres(cycle_.NumOutil);
 }
 
+std::string PostFanuc::MotOutilCorrecteur() {
+  const std::string outil = MotOutil();
+  if (cycle_.NumCorrecteur < 0 || cycle_.NumCorrecteur > 99) ArretGeneration();
+  return outil + DeuxChiffres(cycle_.NumCorrecteur);
+}
+
+std::string PostFanuc::MotOutilCycle() { return MotOutil() + "00"; }
+
 void PostFanuc::BlocsOutil() {
-  Bloc({MotOutil() + "00", cfg_.MChangeOutil, "(" + TexteCommentaire(cycle_.NomOutil) + ")"});
+  Bloc({MotOutilCycle(), cfg_.MChangeOutil, "(" + TexteCommentaire(cycle_.NomOutil) + ")"});
   if (!cycle_.CommentaireOperation.empty()) Ligne("( " + TexteCommentaire(cycle_.CommentaireOperation) + " )");
 }
 
@@ -57,11 +73,15 @@ const std::string& PostFanuc::CodeCorrection() const {
   return cycle_.TypeCorrection == "G" ? cfg_.GCorrectionGauche : cfg_.GCorrectionDroite;
 }
 
-void PostFanuc::BlocsApproche() {
+Mots PostFanuc::MotsApproche() {
   const int t = cycle_.TypeCycle;
   const bool ebauche = t == 1 || t == 12 || t == 13;
-  Bloc(Mots{cfg_.GRapide}.Si(ebauche && AvecCorrection(), CodeCorrection())
-       << Mot("X", cycle_.XApproche) << Mot("Z", cycle_.ZApproche));
+  return Mots{cfg_.GRapide}.Si(ebauche && AvecCorrection(), CodeCorrection())
+         << Mot("X", cycle_.XApproche) << Mot("Z", cycle_.ZApproche);
+}
+
+void PostFanuc::BlocsApproche() {
+  Bloc(MotsApproche());
   if (!cfg_.MArrosage.empty() && cycle_.Lubrification == "O" && cfg_.DepartArrosage == 2) Bloc({cfg_.MArrosage});
   if (cycle_.ModeVitesse == "V") Bloc({cfg_.GVcConstante, MotSimple("S", cycle_.Vc)});
   Vide();
@@ -85,16 +105,17 @@ void PostFanuc::CorpsCycle() {
   }
 }
 
+const std::string& PostFanuc::CodeEbauche() const {
+  if (cycle_.TypeCycle == 13) return cfg_.GEbaucheForme;
+  return cycle_.TypeEbauche == "A" ? cfg_.GEbaucheParaxiale : cfg_.GEbaucheTransversale;
+}
+
 void PostFanuc::CorpsEbauche() {
   ChargeContour(".PTF");
-  const int type = cycle_.TypeCycle;
-  const std::string& code = type == 13                   ? cfg_.GEbaucheForme
-                            : cycle_.TypeEbauche == "A" ? cfg_.GEbaucheParaxiale
-                                                         : cfg_.GEbaucheTransversale;
-  Bloc({code, Mot("U", cycle_.ProfondeurPasse), "R0.5"});
   NbPointsContour();
   // A profile of no point would leave the cycle nothing to follow.
   if (nbPoints_ == 0) ArretGeneration();
+  const int type = cycle_.TypeCycle;
   // The pocket roughing's files carry its finishing allowance only: it is the U allowance.
   float u = type == 12 ? cycle_.SurepaisseurFinition : cycle_.SurepaisseurX;
   float w = cycle_.SurepaisseurZ;
@@ -104,12 +125,23 @@ void PostFanuc::CorpsEbauche() {
     if (dernier.Z > cycle_.ZPremierPoint) w = -w;
   }
   if (type == 12) w = 0;
-  const int p = premierProfil_;
-  const int q = dernierProfil_ + 10;
-  Bloc({code, MotSimple("P", p), MotSimple("Q", q), Mot("U", u), Mot("W", w), Mot("F", cycle_.AvanceTour)});
+  BlocsCycleEbauche(CodeEbauche(), u, w);
   Vide();
+  ProfilEbauche();
+}
+
+Mots PostFanuc::MotsProfilEbauche(const std::string& code, float u, float w) {
+  return {code, MotSimple("P", premierProfil_), MotSimple("Q", dernierProfil_ + 10), Mot("U", u), Mot("W", w)};
+}
+
+void PostFanuc::BlocsCycleEbauche(const std::string& code, float u, float w) {
+  Bloc({code, Mot("U", cycle_.ProfondeurPasse), "R0.5"});
+  Bloc(MotsProfilEbauche(code, u, w) << Mot("F", cycle_.AvanceTour));
+}
+
+void PostFanuc::ProfilEbauche() {
   const int n = NumeroSuivant();
-  if (type == 12)
+  if (cycle_.TypeCycle == 12)
     BlocNumero(n, {cfg_.GTravail, Mot("X", cycle_.XPremierPoint), Mot("Z", cycle_.ZPremierPoint)});
   else if (cycle_.TypeEbauche == "A")
     BlocNumero(n, {cfg_.GRapide, Mot("X", cycle_.XPremierPoint)});
@@ -130,13 +162,17 @@ void PostFanuc::CorpsFiletage() {
         Mot("R", cycle_.DernierePasse)});
   ExigePositif(static_cast<float>(cycle_.NbPasses));
   const float profondeur = cycle_.Profondeur;
-  const float deux = 2.f * profondeur;
-  // An interior thread ends above its end diameter, an exterior one below.
-  const float x = cycle_.TypeFiletage == 2 ? cycle_.XFin + deux : cycle_.XFin - deux;
+  const float x = XFondFilet();
   const float milliemes = profondeur * 1000.f;
   const float passe = milliemes / static_cast<float>(cycle_.NbPasses);
   Bloc({cfg_.GFiletage, Mot("X", x), Mot("Z", cycle_.ZFin), MotSimple("P", milliemes), MotSimple("Q", Entier(passe)),
         Mot("F", cycle_.PasFiletage)});
+}
+
+float PostFanuc::XFondFilet() const {
+  const float deux = 2.f * cycle_.Profondeur;
+  // An interior thread ends above its end diameter, an exterior one below.
+  return cycle_.TypeFiletage == 2 ? cycle_.XFin + deux : cycle_.XFin - deux;
 }
 
 void PostFanuc::CorpsDefoncage() {
@@ -177,12 +213,14 @@ void PostFanuc::CorpsFinition() {
   ChargeContour(".PTF");
   NbPointsContour();
   if (nbPoints_ == 0) ArretGeneration();
-  const int p = premierProfil_;
-  const int q = dernierProfil_ + 10;
-  Bloc({"G70", MotSimple("P", p), MotSimple("Q", q), Mot("F", cycle_.AvanceTour)});
+  BlocCycleFinition();
   BlocNumero(NumeroSuivant(), Mots{cfg_.GTravail}.Si(AvecCorrection(), CodeCorrection())
                                   << MotSimple("X", cycle_.XPremierPoint) << MotSimple("Z", cycle_.ZPremierPoint));
   BlocsProfil();
+}
+
+void PostFanuc::BlocCycleFinition() {
+  Bloc({"G70", MotSimple("P", premierProfil_), MotSimple("Q", dernierProfil_ + 10), Mot("F", cycle_.AvanceTour)});
 }
 
 void PostFanuc::CorpsManuel() {
@@ -226,10 +264,9 @@ void PostFanuc::CorpsButee() {
 
 void PostFanuc::BlocsFinCycle() {
   Bloc({cfg_.GRapide, cfg_.GAnnulCorrection, Mot("X", cycle_.XRetrait), Mot("Z", cycle_.ZRetrait)});
-  Bloc({MotOutil() + "00"});
+  Bloc({MotOutilCycle()});
   Vide();
-  Bloc({cfg_.LigneInit1});
-  Bloc({cfg_.LigneInit2});
+  LignesInit();
   BlocChangeOutil();
 }
 

@@ -161,15 +161,17 @@ void PostProcesseur::NbPointsContour() {
 }
 
 void PostProcesseur::BlocsProfil() {
-  for (int i = 1; i <= nbPoints_; ++i) {
-    const PointContour& p = points_[static_cast<std::size_t>(i)];
-    const int n = NumeroSuivant();
-    if (p.LigneArc == 'L')
-      BlocNumero(n, {cfg_.GTravail, Mot("X", p.X), Mot("Z", p.Z)});
-    else
-      BlocNumero(n, {p.Sens == 'T' ? cfg_.GCercleTrigo : cfg_.GCercleHoraire, Mot("X", p.X), Mot("Z", p.Z),
-                     Mot("R", p.Rayon)});
-  }
+  for (int i = 1; i <= nbPoints_; ++i) BlocProfil(i);
+}
+
+void PostProcesseur::BlocProfil(int i) {
+  const PointContour& p = points_[static_cast<std::size_t>(i)];
+  const int n = NumeroSuivant();
+  if (p.LigneArc == 'L')
+    BlocNumero(n, {cfg_.GTravail, Mot("X", p.X), Mot("Z", p.Z)});
+  else
+    BlocNumero(n, {p.Sens == 'T' ? cfg_.GCercleTrigo : cfg_.GCercleHoraire, Mot("X", p.X), Mot("Z", p.Z),
+                   Mot("R", p.Rayon)});
 }
 
 void PostProcesseur::ChoixGamme() { quelor::ChoixGamme(cfg_, cycle_.NRotation, codeGamme_); }

@@ -157,6 +157,8 @@ class PostProcesseur {
   // The profile of points 1 to nbPoints_, one numbered block each: a line at `GTravail`, an arc by
   // its end and radius at `GCercleTrigo` ("T") or `GCercleHoraire`.
   void BlocsProfil();
+  // One numbered contour block to point i, with that point's motion.
+  void BlocProfil(int i);
   // The range code of the current cycle into codeGamme_; may raise the cycle's speed.
   virtual void ChoixGamme();
   [[noreturn]] void ArretGeneration();

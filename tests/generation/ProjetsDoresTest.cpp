@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "support/Dossier.h"
 #include "support/ProjetsGeneration.h"
@@ -46,14 +47,14 @@ CycleProjet EbaucheExemple(int numero) {
   return AvecContour(c, {Ligne(20, -20), Arc(30, -25, 5, 'H'), Ligne(50, -25)});
 }
 
-ProjetGeneration Exemple() {
-  ProjetGeneration p{test::ConfigFanuc(), test::ProjetArbre(4), {EbaucheExemple(1)}, {1}};
+ProjetGeneration Exemple(int typeCN = 4) {
+  ProjetGeneration p{test::ConfigFanuc(), test::ProjetArbre(typeCN), {EbaucheExemple(1)}, {1}};
   return p;
 }
 
 // One cycle of every type a project can hold next to the others: 1 to 16, 20 to 23, 30 to 33.
-ProjetGeneration TousLesTypes() {
-  ProjetGeneration p{test::ConfigFanuc(), test::ProjetArbre(4), {}, {}};
+ProjetGeneration TousLesTypes(int typeCN = 4) {
+  ProjetGeneration p{test::ConfigFanuc(), test::ProjetArbre(typeCN), {}, {}};
   const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 30, 31, 32, 33};
   int k = 0;
   for (int type : types) {
@@ -184,8 +185,8 @@ ProjetGeneration TousLesTypes() {
 }
 
 // The branches a default FANUC configuration does not take, and the milling types.
-ProjetGeneration Variantes() {
-  ProjetGeneration p{test::ConfigFanuc(), test::ProjetArbre(4), {}, {}};
+ProjetGeneration Variantes(int typeCN = 4) {
+  ProjetGeneration p{test::ConfigFanuc(), test::ProjetArbre(typeCN), {}, {}};
   ConfigMachine& cfg = p.config;
   cfg.GTaraudage.clear();
   cfg.GOrigineMachine.clear();
@@ -276,8 +277,8 @@ ProjetGeneration Variantes() {
 }
 
 // A cycle whose contour file is gone, after a complete one; an earlier program is in the folder.
-ProjetGeneration ContourManquant() {
-  ProjetGeneration p = Exemple();
+ProjetGeneration ContourManquant(int typeCN = 4) {
+  ProjetGeneration p = Exemple(typeCN);
   CycleCourant c = CycleDe(7, 2, 2, "FINITION");
   p.cycles.push_back({c, {}, false, true});
   p.ordre.push_back(2);
@@ -294,6 +295,103 @@ ProjetGeneration PeckNul() {
   p.cycles.push_back({c, {}, false, true});
   p.ordre.push_back(2);
   return p;
+}
+
+CycleCourant& CycleDuType(ProjetGeneration& p, int type) {
+  for (CycleProjet& c : p.cycles)
+    if (c.cycle.TypeCycle == type) return c.cycle;
+  throw std::logic_error("pas de cycle de ce type");
+}
+
+// The FANUC 10T-11T-15T's own examples: the threading and grooving blocks, and correctors that
+// differ from the tool number on the approach.
+ProjetGeneration TousLesTypes10T() {
+  ProjetGeneration p = TousLesTypes(5);
+  CycleDuType(p, 2).Angle2 = 0;
+  CycleCourant& gorge = CycleDuType(p, 4);
+  gorge.DiamFondGorge = 20;
+  gorge.ZFinGorge = -15;
+  gorge.PasZ = 3;
+  gorge.AvanceTour = 0.05f;
+  CycleDuType(p, 7).NumCorrecteur = 0;
+  CycleDuType(p, 11).NumCorrecteur = 31;
+  return p;
+}
+
+// The GE FANUC 21i-T's own examples, with the drilling and tailstock codes the FANUC default set
+// leaves to the user.
+ProjetGeneration TousLesTypes21iT() {
+  ProjetGeneration p = TousLesTypes(12);
+  p.config.GPercageBrisCopeaux = "G74";
+  p.config.GAnnulCycle = "G80";
+  p.config.MAvanceContrePointe = "M21";
+  p.config.MReculContrePointe = "M22";
+  CycleCourant& filetage = CycleDuType(p, 2);
+  filetage.Profondeur = 0.613f;
+  filetage.NbPasses = 5;
+  filetage.PasFiletage = 2;
+  CycleDuType(p, 4).DiamFondGorge = 40;
+  CycleDuType(p, 4).PasZ = 2.5f;
+  CycleCourant& foret = CycleDuType(p, 6);
+  foret.ZFin = -20;
+  foret.DernierePasse = 1.5f;
+  CycleCourant& forme = CycleDuType(p, 13);
+  forme.XApproche = 50;
+  forme.XPremierPoint = 30;
+  forme.ProfondeurPasse = 2;
+  CycleDuType(p, 8).NumCorrecteur = 28;
+  return p;
+}
+
+// The radial variant of the example: the profile runs back from the last point, along the arc
+// turned the other way.
+ProjetGeneration ExempleRadial21iT() {
+  ProjetGeneration p = Exemple(12);
+  p.cycles[0].cycle.TypeEbauche = "R";
+  return p;
+}
+
+// A threading cycle of no pass.
+ProjetGeneration PassesNulles(int typeCN) {
+  ProjetGeneration p = Exemple(typeCN);
+  CycleCourant c = CycleDe(2, 2, 2, "FILETAGE");
+  c.XFin = 20;
+  c.ZFin = -30;
+  c.PasFiletage = 2;
+  c.Profondeur = 1.227f;
+  c.NbPasses = 0;
+  p.cycles.push_back({c, {}, false, true});
+  p.ordre.push_back(2);
+  return p;
+}
+
+// A form roughing whose depth of cut is 0: its number of passes has no value.
+ProjetGeneration ProfondeurPasseNulle() {
+  ProjetGeneration p = Exemple(12);
+  CycleCourant c = CycleDe(13, 2, 2, "FORME");
+  c.TypeEbauche = "A";
+  c.ProfondeurPasse = 0;
+  p.cycles.push_back(AvecContour(c, {Ligne(30, -5), Ligne(40, -10)}));
+  p.ordre.push_back(2);
+  return p;
+}
+
+TEST(ProjetsDores, DISABLED_EcritAutresFanuc) {
+  Ecrit(Exemple(11), "fanuc-0td", "exemple");
+  Ecrit(TousLesTypes(11), "fanuc-0td", "tous-les-types");
+  Ecrit(ContourManquant(11), "fanuc-0td", "arret-contour-manquant");
+  test::Ecrit(test::Fixture("generation/fanuc-0td/arret-contour-manquant/projet/ARBRE.ISO"),
+              "O100(ARBRE)\r\n(programme d'avant)\r\nM30\r\n%\r\n");
+  Ecrit(Exemple(5), "fanuc-10t-11t-15t", "exemple");
+  Ecrit(TousLesTypes10T(), "fanuc-10t-11t-15t", "tous-les-types");
+  Ecrit(Variantes(5), "fanuc-10t-11t-15t", "variantes");
+  Ecrit(PassesNulles(5), "fanuc-10t-11t-15t", "arret-passes-nulles");
+  Ecrit(Exemple(12), "gefanuc-21i-t", "exemple");
+  Ecrit(ExempleRadial21iT(), "gefanuc-21i-t", "exemple-radial");
+  Ecrit(TousLesTypes21iT(), "gefanuc-21i-t", "tous-les-types");
+  Ecrit(Variantes(12), "gefanuc-21i-t", "variantes");
+  Ecrit(PassesNulles(12), "gefanuc-21i-t", "arret-passes-nulles");
+  Ecrit(ProfondeurPasseNulle(), "gefanuc-21i-t", "arret-profondeur-passe-nulle");
 }
 
 TEST(ProjetsDores, DISABLED_Ecrit) {

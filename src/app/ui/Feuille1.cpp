@@ -19,6 +19,7 @@
 #include "app/ChargeIni.h"
 #include "app/EtatPartage.h"
 #include "app/ui/Champs.h"
+#include "app/ui/CommandeMirastel.h"
 #include "app/ui/Icones.h"
 #include "app/ui/Plateforme.h"
 #include "contour/ui/CommandesContour.h"
@@ -135,6 +136,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesGeneration(*this);
   EnregistreCommandesEditeur(*this);
   EnregistreCommandesUtilitaires(*this);
+  EnregistreCommandeMirastel(*this);
 }
 
 Feuille1::~Feuille1() {

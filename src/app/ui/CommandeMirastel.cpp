@@ -1,0 +1,26 @@
+#include "app/ui/CommandeMirastel.h"
+
+#include "app/EtatPartage.h"
+#include "app/Procedures.h"
+#include "app/ui/CommandesPrincipales.h"
+#include "app/ui/Contexte.h"
+#include "app/ui/Plateforme.h"
+
+namespace quelor {
+
+void DemarreMirastel(Contexte& ctx) {
+  // The program is built beside Quelor under its own name, without extension; a missing or
+  // non-executable file fails to start.
+  const std::string programme = AjouteBackslash(ctx.etat.environnement.RepProgramme) + "Mirastel";
+  if (ctx.plateforme.DemarrerProgramme(Q(programme), {})) {
+    ctx.plateforme.Statut(kTexteRepos);
+    return;
+  }
+  ctx.plateforme.Message("Utilitaire de Calcul de Coupe non trouvé !", "Erreur", Icone::Exclamation);
+}
+
+void EnregistreCommandeMirastel(Feuille1& feuille) {
+  DefinitActionPrincipale(feuille, "Mnu_Mirastel", DemarreMirastel);
+}
+
+}  // namespace quelor

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include "calculator/ui/Formules.h"
+#include "calculator/ui/FrmMirastel1.h"
+#include "calculator/ui/FrmMirastel2.h"
+#include "calculator/ui/SystemeScripte.h"
+#include "support/ui/Clavier.h"
+
+namespace mirastel {
+namespace {
+
+using quelor::test::Tape;
+
+template <typename T = QWidget>
+T* Enfant(QWidget& w, const char* nom) {
+  T* e = w.findChild<T*>(QString::fromLatin1(nom));
+  EXPECT_NE(e, nullptr) << nom;
+  return e;
+}
+
+void Saisit(QWidget& page, const char* nom, const QString& texte) {
+  auto* champ = Enfant<QLineEdit>(page, nom);
+  champ->clear();
+  Tape(champ, texte);
+}
+
+void Clique(QWidget& page, const char* nom) { QTest::mouseClick(Enfant<QPushButton>(page, nom), Qt::LeftButton); }
+
+QString Resultat(QWidget& page, const char* nom) { return Enfant<QLabel>(page, nom)->text(); }
+
+// Decimal separators follow the system: the tests pin it to the French comma.
+class Mirastel : public ::testing::Test {
+ protected:
+  void SetUp() override { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+  test::SystemeScripte systeme;
+};
+
+struct Cas {
+  const char* nom;
+  std::vector<std::pair<const char*, QString>> saisies;
+  const char* calculer;
+  const char* resultat;
+  QString attendu;  // empty: "Paramètre incorrect !"
+};
+
+void Verifie(QWidget& page, test::SystemeScripte& systeme, const Cas& k) {
+  SCOPED_TRACE(k.nom);
+  // A result already there stays when the computation fails.
+  Enfant<QLabel>(page, k.resultat)->setText(QStringLiteral("avant"));
+  systeme.boites.clear();
+  for (const auto& [champ, texte] : k.saisies) Saisit(page, champ, texte);
+  Clique(page, k.calculer);
+  if (k.attendu.isEmpty()) {
+    ASSERT_EQ(systeme.boites.size(), 1u);
+    EXPECT_EQ(systeme.boites[0].texte, QStringLiteral("Paramètre incorrect !"));
+    EXPECT_EQ(systeme.boites[0].titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(systeme.boites[0].icone, QMessageBox::Critical);
+    EXPECT_EQ(Resultat(page, k.resultat), QStringLiteral("avant"));
+  } else {
+    EXPECT_TRUE(systeme.boites.empty());
+    EXPECT_EQ(Resultat(page, k.resultat), k.attendu);
+  }
+}
+
+TEST_F(Mirastel, Page1Calcule) {
+  FrmMirastel1 page(systeme);
+  page.show();
+  const Cas cas[] = {
+      {"vitesse", {{"Text1", "50"}, {"Text2", "1000"}}, "Calcul1", "Res1", "157"},
+      {"vitesse_vide", {{"Text1", ""}, {"Text2", ""}}, "Calcul1", "Res1", "0"},
+      {"vitesse_hors_entier", {{"Text1", "999999"}, {"Text2", "99999"}}, "Calcul1", "Res1", ""},
+      {"rotation", {{"Text3", "200"}, {"Text4", "40"}}, "Calcul2", "Res2", "1592"},
+      {"rotation_diametre_nul", {{"Text3", "200"}, {"Text4", "0"}}, "Calcul2", "Res2", ""},
+      {"volume", {{"Text5", "150"}, {"Text6", "2"}, {"Text7", "0.2"}}, "Calcul3", "Res3", "60"},
+      {"volume_decimal", {{"Text5", "1"}, {"Text6", ".1"}, {"Text7", "0.05"}}, "Calcul3", "Res3", "0,005"},
+      {"volume_vide", {{"Text5", ""}, {"Text6", ""}, {"Text7", ""}}, "Calcul3", "Res3", "0"},
+  };
+  for (const Cas& k : cas) Verifie(page, systeme, k);
+}
+
+TEST_F(Mirastel, Page2Calcule) {
+  FrmMirastel1 page1(systeme);
+  page1.show();
+  bool vue = false;
+  systeme.pages.push_back([&](QDialog& page) {
+    vue = true;
+    const Cas cas[] = {
+        {"puissance",
+         {{"Text1", "200"}, {"Text2", "2"}, {"Text3", "0.2"}, {"Text4", "2000"}, {"Text5", "90"}},
+         "Calc1",
+         "Res1",
+         "3.26"},
+        // Kr in degrees: 60 is an ordinary entering angle.
+        {"puissance_kr60", {{"Text5", "60"}}, "Calc1", "Res1", "3.4"},
+        {"puissance_kr0", {{"Text5", "0"}}, "Calc1", "Res1", ""},
+        {"puissance_borne",
+         {{"Text1", "984"}, {"Text2", "10"}, {"Text3", "0.4"}, {"Text4", "5000"}, {"Text5", "90"}},
+         "Calc1",
+         "Res1",
+         ""},
+        {"puissance_vide",
+         {{"Text1", ""}, {"Text2", ""}, {"Text3", ""}, {"Text4", ""}, {"Text5", ""}},
+         "Calc1",
+         "Res1",
+         ""},
+        {"temps", {{"Text6", "100"}, {"Text7", "0.2"}, {"Text8", "1000"}}, "Calc2", "Res2", ".5"},
+        {"temps_sous_la_borne", {{"Text6", "32767"}, {"Text7", "1"}, {"Text8", "100"}}, "Calc2", "Res2", "327.67"},
+        {"temps_borne", {{"Text6", "32768"}, {"Text7", "1"}, {"Text8", "100"}}, "Calc2", "Res2", ""},
+        {"temps_rotation_nulle", {{"Text6", "100"}, {"Text7", "0.2"}, {"Text8", "0"}}, "Calc2", "Res2", ""},
+        {"rugosite", {{"Text9", "0.8"}, {"Text10", "0.2"}}, "Calc3", "Res3", "6,25"},
+        {"rugosite_rayon_nul", {{"Text9", "0"}, {"Text10", "0.2"}}, "Calc3", "Res3", ""},
+    };
+    for (const Cas& k : cas) Verifie(page, systeme, k);
+  });
+  Clique(page1, "Command1");
+  EXPECT_TRUE(vue);
+  EXPECT_EQ(systeme.quitte, 0);
+}
+
+TEST_F(Mirastel, CopieLeResultat) {
+  FrmMirastel1 page(systeme);
+  page.show();
+  QClipboard* presse = QGuiApplication::clipboard();
+  presse->setText(QStringLiteral("autre chose"));
+  Clique(page, "Command4");
+  EXPECT_EQ(presse->text(), QString());
+  Saisit(page, "Text1", QStringLiteral("50"));
+  Saisit(page, "Text2", QStringLiteral("1000"));
+  Clique(page, "Calcul1");
+  Clique(page, "Command4");
+  EXPECT_EQ(presse->text(), QStringLiteral("157"));
+  // Each "..." copies its own frame's result.
+  Saisit(page, "Text5", QStringLiteral("150"));
+  Saisit(page, "Text6", QStringLiteral("2"));
+  Saisit(page, "Text7", QStringLiteral(".25"));
+  Clique(page, "Calcul3");
+  Clique(page, "Command6");
+  EXPECT_EQ(presse->text(), QStringLiteral("75"));
+  Clique(page, "Command5");
+  EXPECT_EQ(presse->text(), QString());
+
+  systeme.pages.push_back([&](QDialog& page2) {
+    Saisit(page2, "Text6", QStringLiteral("100"));
+    Saisit(page2, "Text7", QStringLiteral("0.2"));
+    Saisit(page2, "Text8", QStringLiteral("1000"));
+    Clique(page2, "Calc2");
+    Clique(page2, "Command4");
+  });
+  Clique(page, "Command1");
+  EXPECT_EQ(presse->text(), QStringLiteral(".5"));
+}
+
+TEST_F(Mirastel, ChampsNePrennentQueLeursCaracteres) {
+  FrmMirastel1 page(systeme);
+  page.show();
+  Saisit(page, "Text2", QStringLiteral("1a2.5-"));
+  EXPECT_EQ(Enfant<QLineEdit>(page, "Text2")->text(), QStringLiteral("125"));
+  Saisit(page, "Text1", QStringLiteral("12,5.7"));
+  EXPECT_EQ(Enfant<QLineEdit>(page, "Text1")->text(), QStringLiteral("125.7"));
+  // Six characters at most for a diameter, five for the others.
+  Saisit(page, "Text1", QStringLiteral("1234567"));
+  EXPECT_EQ(Enfant<QLineEdit>(page, "Text1")->text(), QStringLiteral("123456"));
+  Saisit(page, "Text6", QStringLiteral("1234567"));
+  EXPECT_EQ(Enfant<QLineEdit>(page, "Text6")->text(), QStringLiteral("12345"));
+  // Pasted text loses what could not be typed.
+  auto* champ = Enfant<QLineEdit>(page, "Text3");
+  QGuiApplication::clipboard()->setText(QStringLiteral("2x0 0"));
+  champ->clear();
+  champ->paste();
+  EXPECT_EQ(champ->text(), QStringLiteral("200"));
+  QTest::keyClick(champ, Qt::Key_Backspace);
+  EXPECT_EQ(champ->text(), QStringLiteral("20"));
+}
+
+TEST_F(Mirastel, Page2VideAChaqueOuvertureEtSaCaseRevient) {
+  FrmMirastel1 page1(systeme);
+  page1.show();
+  systeme.pages.push_back([](QDialog& page) {
+    Saisit(page, "Text1", QStringLiteral("200"));
+    page.close();
+  });
+  QString texte = QStringLiteral("non lu");
+  systeme.pages.push_back([&](QDialog& page) { texte = Enfant<QLineEdit>(page, "Text1")->text(); });
+  Clique(page1, "Command1");
+  Clique(page1, "Command1");
+  EXPECT_EQ(texte, QString());
+  EXPECT_EQ(systeme.quitte, 0);
+  // "<  Page précédente..." goes back too.
+  bool fermee = false;
+  systeme.pages.push_back([&](QDialog& page) {
+    Clique(page, "Command1");
+    fermee = !page.isVisible();
+  });
+  Clique(page1, "Command1");
+  EXPECT_TRUE(fermee);
+  EXPECT_EQ(systeme.quitte, 0);
+}
+
+TEST_F(Mirastel, QuitterEtAPropos) {
+  FrmMirastel1 page1(systeme);
+  page1.show();
+  Clique(page1, "Command3");
+  ASSERT_EQ(systeme.boites.size(), 1u);
+  EXPECT_EQ(systeme.boites[0].texte, QStringLiteral("Mirastel v 1.1.0 - Calcul des paramètres de coupe en tournage"));
+  EXPECT_EQ(systeme.boites[0].titre, QStringLiteral("A propos"));
+  EXPECT_EQ(systeme.boites[0].icone, QMessageBox::Information);
+  Clique(page1, "Command2");
+  EXPECT_EQ(systeme.quitte, 1);
+  systeme.pages.push_back([](QDialog& page) { Clique(page, "Command2"); });
+  Clique(page1, "Command1");
+  EXPECT_EQ(systeme.quitte, 2);
+  page1.close();
+  EXPECT_EQ(systeme.quitte, 3);
+}
+
+TEST_F(Mirastel, Aspect) {
+  FrmMirastel1 page1(systeme);
+  EXPECT_EQ(page1.windowTitle(), QStringLiteral("Utilitaire de calcul sur la coupe 1/2"));
+  EXPECT_TRUE(page1.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(page1.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(Enfant<QGroupBox>(page1, "Frame3")->title(), QStringLiteral("Calcul du volume de copeaux : Q en cm3/mn"));
+  EXPECT_TRUE(Enfant<QGroupBox>(page1, "Frame3")->font().bold());
+  EXPECT_FALSE(Enfant<QLineEdit>(page1, "Text5")->font().bold());
+  EXPECT_EQ(Enfant<QPushButton>(page1, "Command3")->text(), QStringLiteral("&A Propos..."));
+  EXPECT_EQ(Enfant<QPushButton>(page1, "Command1")->text(), QStringLiteral("Page suivante...>"));
+  EXPECT_EQ(Enfant<QPushButton>(page1, "Command2")->text(), QStringLiteral("&Quitter"));
+  EXPECT_EQ(Enfant<QLineEdit>(page1, "Text1")->palette().color(QPalette::Base), QColor(192, 255, 192));
+  EXPECT_EQ(Enfant<QLabel>(page1, "Res2")->palette().color(QPalette::Window), QColor(192, 255, 255));
+  EXPECT_EQ(Enfant<QLabel>(page1, "Res2")->text(), QString());
+  for (const char* nom : {"Command4", "Command5", "Command6"}) {
+    EXPECT_EQ(Enfant<QPushButton>(page1, nom)->text(), QStringLiteral("..."));
+    EXPECT_EQ(Enfant<QPushButton>(page1, nom)->toolTip(), QStringLiteral("Copier le résultat dans le presse papier"));
+  }
+  for (const char* nom : {"Calcul1", "Calcul2", "Calcul3"})
+    EXPECT_EQ(Enfant<QPushButton>(page1, nom)->text(), QStringLiteral("Calculer"));
+
+  FrmMirastel2 page2(systeme, &page1);
+  page2.show();
+  EXPECT_EQ(page2.windowTitle(), QStringLiteral("Utilitaire de calcul sur la coupe 2/2"));
+  EXPECT_FALSE(page2.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(page2.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(page2.minimumSize(), page2.maximumSize());
+  EXPECT_EQ(Enfant<QGroupBox>(page2, "Frame3")->title(),
+            QStringLiteral("Profondeur de profil d'état de surface : Rmax en (µm) "));
+  const auto libelles = page2.findChildren<QLabel*>();
+  const auto kr = std::find_if(libelles.begin(), libelles.end(), [](QLabel* l) {
+    return l->text() == QStringLiteral("Angle d'attaque  Kr (degré) :");
+  });
+  ASSERT_NE(kr, libelles.end());
+  EXPECT_TRUE((*kr)->alignment() & Qt::AlignRight);
+  EXPECT_EQ(Enfant<QPushButton>(page2, "Command1")->text(), QStringLiteral("<  Page précédente..."));
+  EXPECT_EQ(Enfant<QPushButton>(page2, "Command2")->text(), QStringLiteral("Quitter"));
+  for (QPushButton* b : page2.findChildren<QPushButton*>()) {
+    EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+  }
+}
+
+// Each formula is drawn whole inside its picture.
+TEST_F(Mirastel, FormulesDessinees) {
+  for (const Formule& f : {FormuleVitesseCoupe(), FormuleFrequenceRotation(), FormuleVolumeCopeaux(),
+                           FormulePuissance(), FormuleTempsCoupe(), FormuleRugosite()}) {
+    ImageFormule image(f);
+    image.resize(image.sizeHint());
+    const QImage rendu = image.grab().toImage();
+    int encre = 0;
+    QRect etendue;
+    for (int y = 2; y < rendu.height() - 2; ++y)
+      for (int x = 2; x < rendu.width() - 2; ++x)
+        if (qGray(rendu.pixel(x, y)) < 128) {
+          ++encre;
+          etendue |= QRect(x, y, 1, 1);
+        }
+    EXPECT_GT(encre, 40);
+    // A margin of white all round: nothing is cut at the edges.
+    EXPECT_GT(etendue.left(), 3);
+    EXPECT_GT(etendue.top(), 3);
+    EXPECT_LT(etendue.right(), rendu.width() - 4);
+    EXPECT_LT(etendue.bottom(), rendu.height() - 4);
+  }
+}
+
+TEST(MirastelTraductions, BoutonsDeQtEnFrancais) {
+  ASSERT_TRUE(InstalleTraductionsQt());
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+}
+
+}  // namespace
+}  // namespace mirastel

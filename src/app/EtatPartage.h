@@ -11,6 +11,7 @@
 #include "project/CycleCourant.h"
 #include "project/PointContour.h"
 #include "project/Projet.h"
+#include "simulation/EtatSimulation.h"
 
 namespace quelor {
 
@@ -90,6 +91,9 @@ struct EtatPartage {
   float ProportionImp = 0;
   std::string MargeHauteImp = "0";
   std::string MargeGaucheImp = "0";
+
+  // The simulation window and its runs (ModeSimu above: 1 fixed, 2 animated).
+  EtatSimulation simu;
 };
 
 }  // namespace quelor

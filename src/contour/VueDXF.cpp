@@ -1,11 +1,50 @@
 #include "contour/VueDXF.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "app/Nombres.h"
+#include "app/Surface.h"
 
 namespace quelor {
+namespace {
+
+constexpr double kPi = 3.141592653589;
+
+double Degres360(double angle) {
+  if (angle < 0) angle += 360;
+  angle = std::fmod(angle, 360.0);
+  return angle < 0 ? angle + 360 : angle;
+}
+
+}  // namespace
+
+void DessineDXF(Surface& surface, const ElementsDXF& elements) {
+  surface.Ligne(0, 0, 10, 0, kBlanc);
+  surface.Ligne(0, 0, 0, 10, kBlanc);
+  for (int i = 1; i <= elements.NbEntites; ++i) {
+    const EntiteDXF& e = elements.entites[static_cast<std::size_t>(i)];
+    if (e.TypeEntite == 'L') {
+      surface.Ligne(e.X1, e.Y1, e.X2, e.Y2, kJaune);
+      continue;
+    }
+    const double debut = Degres360(e.X2);
+    double fin = Degres360(e.Y2);
+    // An arc from 0 to 360 degrees is a whole circle, not nothing.
+    if (fin < debut || (fin == debut && e.X2 != e.Y2)) fin += 360;
+    const int n = std::max(1, static_cast<int>(std::ceil((fin - debut) * 2)));
+    const double cx = e.X1, cy = e.Y1, r = e.Rayon;
+    double xa = cx + r * std::cos(debut * kPi / 180), ya = cy + r * std::sin(debut * kPi / 180);
+    for (int k = 1; k <= n; ++k) {
+      const double a = (debut + (fin - debut) * k / n) * kPi / 180;
+      const double xb = cx + r * std::cos(a), yb = cy + r * std::sin(a);
+      surface.Ligne(xa, ya, xb, yb, kJaune);
+      xa = xb;
+      ya = yb;
+    }
+  }
+}
 
 FenetreVue CadrageDXF(double largeur, double hauteur) {
   const float w = static_cast<float>(largeur);

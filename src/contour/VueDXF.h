@@ -3,7 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "contour/LectureDXF.h"
+
 namespace quelor {
+
+class Surface;
 
 // Left X, top Y, right X, bottom Y; Y grows upwards, so VueY1 is above VueY2.
 struct FenetreVue {
@@ -17,6 +21,10 @@ struct FenetreVue {
 // is `largeur` by `hauteur` in units where the viewer's client area is as wide and as high as the
 // screen in twips.
 FenetreVue CadrageDXF(double largeur, double hauteur);
+
+// The drawing on black: the two axes in white, 10 mm long, then the lines and arcs in yellow, arcs
+// counter-clockwise from their start angle to their end angle in chords of half a degree.
+void DessineDXF(Surface& surface, const ElementsDXF& elements);
 
 // "Zoom +" and "Zoom -" scale the window by 1.333 about the drawing origin; the arrows move the
 // drawing 5 mm in their own direction.

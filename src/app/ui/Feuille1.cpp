@@ -29,6 +29,7 @@
 #include "machine/ui/CommandesMachine.h"
 #include "materials/ui/Materiaux.h"
 #include "project/ui/CommandesProjet.h"
+#include "simulation/ui/CommandesSimulation.h"
 #include "utilities/ui/CommandesUtilitaires.h"
 
 namespace quelor {
@@ -137,6 +138,7 @@ Feuille1::Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent)
   EnregistreCommandesEditeur(*this);
   EnregistreCommandesUtilitaires(*this);
   EnregistreCommandeMirastel(*this);
+  EnregistreCommandesSimulation(*this);
 }
 
 Feuille1::~Feuille1() {

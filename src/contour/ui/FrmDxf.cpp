@@ -4,12 +4,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "app/Cp1252.h"
 #include "app/EtatPartage.h"
@@ -23,62 +21,12 @@ namespace {
 // The window's client area, in pixels (a twip is a fifteenth of a pixel at 96 dpi).
 constexpr int kLargeur = 634;
 constexpr int kHauteur = 420;
-constexpr double kPi = 3.141592653589;
 
 QRect Twips(int x, int y, int l, int h) { return QRect(x / 15, y / 15, l / 15, h / 15); }
-
-// Cuts the segment to the rectangle; false when nothing of it is inside. Keeps far-off points of a
-// zoomed drawing away from the painter.
-bool Coupe(QPointF& a, QPointF& b, const QRectF& r) {
-  if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return false;
-  double t0 = 0, t1 = 1;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  const QPointF d = a;
-  a = QPointF(d.x() + t0 * dx, d.y() + t0 * dy);
-  b = QPointF(d.x() + t1 * dx, d.y() + t1 * dy);
-  return true;
-}
-
-double Degres360(double angle) {
-  if (angle < 0) angle += 360;
-  angle = std::fmod(angle, 360.0);
-  return angle < 0 ? angle + 360 : angle;
-}
 
 int Borne(double v) { return static_cast<int>(std::clamp(v, -100000.0, 100000.0)); }
 
 }  // namespace
-
-SurfaceDXF::SurfaceDXF(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Picture1"));
-  setCursor(Qt::CrossCursor);
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void SurfaceDXF::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (image_.isNull())
-    p.fillRect(rect(), Qt::black);
-  else
-    p.drawImage(0, 0, image_);
-}
-
-void SurfaceDXF::mouseMoveEvent(QMouseEvent* evenement) { emit Survol(evenement->position()); }
 
 FrmDxf::FrmDxf(Contexte& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmdxf"));
@@ -88,11 +36,11 @@ FrmDxf::FrmDxf(Contexte& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
   setFixedSize(kLargeur, kHauteur);
 
-  surface_ = new SurfaceDXF(this);
+  surface_ = new VueSurface(this);
   // 98 % of the client height and 88 % of its width.
-  surface_->setGeometry(0, 0, static_cast<int>(std::lround(kLargeur - kLargeur / 50.0 * 6)),
-                        static_cast<int>(std::lround(kHauteur - kHauteur / 50.0)));
-  connect(surface_, &SurfaceDXF::Survol, this, &FrmDxf::Curseur);
+  surface_->Place(QRect(0, 0, static_cast<int>(std::lround(kLargeur - kLargeur / 50.0 * 6)),
+                         static_cast<int>(std::lround(kHauteur - kHauteur / 50.0))));
+  connect(surface_, &VueSurface::Survol, this, &FrmDxf::Curseur);
 
   QPalette cyan;
   cyan.setColor(QPalette::WindowText, Qt::cyan);
@@ -172,16 +120,13 @@ void FrmDxf::CadrageDXF() {
 }
 
 QPointF FrmDxf::VersEcran(double x, double y) const {
-  const double l = static_cast<double>(fenetre_.VueX2) - fenetre_.VueX1;
-  const double h = static_cast<double>(fenetre_.VueY2) - fenetre_.VueY1;
-  return QPointF((x - fenetre_.VueX1) / l * surface_->width(), (y - fenetre_.VueY1) / h * surface_->height());
+  const SurfaceImage& d = surface_->Dessin();
+  return QPointF(d.PixelX(x), d.PixelY(y));
 }
 
 QPointF FrmDxf::VersDessin(QPointF pixel) const {
-  const double l = static_cast<double>(fenetre_.VueX2) - fenetre_.VueX1;
-  const double h = static_cast<double>(fenetre_.VueY2) - fenetre_.VueY1;
-  return QPointF(fenetre_.VueX1 + pixel.x() / surface_->width() * l,
-                 fenetre_.VueY1 + pixel.y() / surface_->height() * h);
+  const SurfaceImage& d = surface_->Dessin();
+  return QPointF(d.UtilisateurH(pixel.x()), d.UtilisateurV(pixel.y()));
 }
 
 void FrmDxf::Change(void (*operation)(FenetreVue&)) {
@@ -190,50 +135,17 @@ void FrmDxf::Change(void (*operation)(FenetreVue&)) {
 }
 
 void FrmDxf::DessineDXF() {
-  QImage& image = surface_->Image();
-  image = QImage(surface_->size(), QImage::Format_RGB32);
-  image.fill(Qt::black);
-
+  SurfaceQt& dessin = surface_->Dessin();
+  dessin.DefinitFond(kNoir);
+  dessin.Efface();
+  dessin.DefinitEchelle({fenetre_.VueX1, fenetre_.VueY1, fenetre_.VueX2, fenetre_.VueY2});
   const double l = static_cast<double>(fenetre_.VueX2) - fenetre_.VueX1;
   const double h = static_cast<double>(fenetre_.VueY2) - fenetre_.VueY1;
-  const bool utilisable = std::isfinite(l) && std::isfinite(h) && l != 0 && h != 0;
-  if (utilisable) {
+  if (std::isfinite(l) && std::isfinite(h) && l != 0 && h != 0) {
     const QPointF x = VersEcran(11, 2), y = VersEcran(2, 11);
     labelX_->move(Borne(x.x()), Borne(x.y()));
     labelY_->move(Borne(y.x()), Borne(y.y()));
-
-    QPainter p(&image);
-    const QRectF cadre = QRectF(image.rect()).adjusted(-8, -8, 8, 8);
-    const auto trait = [&](double x1, double y1, double x2, double y2) {
-      QPointF a = VersEcran(x1, y1), b = VersEcran(x2, y2);
-      if (Coupe(a, b, cadre)) p.drawLine(QLineF(a, b));
-    };
-    p.setPen(QPen(Qt::white, 0));
-    trait(0, 0, 10, 0);
-    trait(0, 0, 0, 10);
-    p.setPen(QPen(Qt::yellow, 0));
-    for (int i = 1; i <= elements_.NbEntites; ++i) {
-      const EntiteDXF& e = elements_.entites[static_cast<std::size_t>(i)];
-      if (e.TypeEntite == 'L') {
-        trait(e.X1, e.Y1, e.X2, e.Y2);
-        continue;
-      }
-      // Counter-clockwise from the start angle to the end angle, in chords of half a degree.
-      const double debut = Degres360(e.X2);
-      double fin = Degres360(e.Y2);
-      // An arc from 0 to 360 degrees is a whole circle, not nothing.
-      if (fin < debut || (fin == debut && e.X2 != e.Y2)) fin += 360;
-      const int n = std::max(1, static_cast<int>(std::ceil((fin - debut) * 2)));
-      const double cx = e.X1, cy = e.Y1, r = e.Rayon;
-      double xa = cx + r * std::cos(debut * kPi / 180), ya = cy + r * std::sin(debut * kPi / 180);
-      for (int k = 1; k <= n; ++k) {
-        const double a = (debut + (fin - debut) * k / n) * kPi / 180;
-        const double xb = cx + r * std::cos(a), yb = cy + r * std::sin(a);
-        trait(xa, ya, xb, yb);
-        xa = xb;
-        ya = yb;
-      }
-    }
+    quelor::DessineDXF(dessin, elements_);
   }
   surface_->update();
   // The element the reading stopped on cannot be drawn; what came before it stays.

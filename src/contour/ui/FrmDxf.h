@@ -2,11 +2,10 @@
 // The DXF viewer `frmdxf`: the lines and arcs of a drawing on black, with its axes, a zoom about
 // the origin, four pan buttons and the drawing coordinates under the pointer.
 #include <QDialog>
-#include <QImage>
 #include <QPointF>
-#include <QWidget>
 
 #include "app/ui/Contexte.h"
+#include "app/ui/VueSurface.h"
 #include "contour/LectureDXF.h"
 #include "contour/VueDXF.h"
 
@@ -15,25 +14,6 @@ class QLabel;
 class QPushButton;
 
 namespace quelor {
-
-// The drawing surface `Picture1`: it keeps its drawing between repaints and reports the pointer.
-class SurfaceDXF : public QWidget {
-  Q_OBJECT
- public:
-  explicit SurfaceDXF(QWidget* parent = nullptr);
-  QImage& Image() { return image_; }
-  const QImage& Image() const { return image_; }
-
- signals:
-  void Survol(QPointF position);
-
- protected:
-  void paintEvent(QPaintEvent* evenement) override;
-  void mouseMoveEvent(QMouseEvent* evenement) override;
-
- private:
-  QImage image_;
-};
 
 class FrmDxf : public QDialog {
   Q_OBJECT
@@ -44,7 +24,7 @@ class FrmDxf : public QDialog {
 
   const FenetreVue& Fenetre() const { return fenetre_; }
   const ElementsDXF& Elements() const { return elements_; }
-  const SurfaceDXF& Surface() const { return *surface_; }
+  const VueSurface& Surface() const { return *surface_; }
 
   // Pixel of the drawing surface for a drawing point, and the drawing point of a pixel.
   QPointF VersEcran(double x, double y) const;
@@ -59,7 +39,7 @@ class FrmDxf : public QDialog {
   Contexte& ctx_;
   ElementsDXF elements_;
   FenetreVue fenetre_;
-  SurfaceDXF* surface_ = nullptr;
+  VueSurface* surface_ = nullptr;
   QLabel* labelX_ = nullptr;
   QLabel* labelY_ = nullptr;
   QLabel* lblX_ = nullptr;

@@ -1,0 +1,12 @@
+#include "simulation/ContexteSimu.h"
+
+#include "app/EtatPartage.h"
+
+namespace quelor {
+
+Moteur::Attente AttenteSuite(ContexteSimu& c) {
+  EtatPartage& etat = c.etat;
+  return c.moteur.Jusqua([&etat] { return etat.simu.SuiteSimu || etat.Abandon == 1; });
+}
+
+}  // namespace quelor

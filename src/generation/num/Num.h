@@ -1,8 +1,9 @@
 #pragma once
 // The NUM family. `PostNum` writes as the NUM 1020-1040-1060 with C axis does: a "%" program line,
 // the tool-change point kept in L1 and L2, every block numbered by 10 from N70, the spindle range on
-// its own block, canned cycles for threads, grooves and holes, and after every cycle a return
-// through the header's blocks N40 to N60. The NUM TPlus names its program on a numbered first line;
+// its own block, canned cycles for threads, grooves, holes and the roughing of a profile that the
+// program jumps over, form roughing as loops the controller runs on L3 to L5, driven tools on the C
+// axis, and after every cycle a return through the header's blocks N40 to N60. The NUM TPlus names its program on a numbered first line;
 // the NUM 720-760 TR is an older form of the turning blocks. What they cannot do at all is refused
 // by their rows of the controllers' table.
 #include <memory>

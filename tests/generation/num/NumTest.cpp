@@ -192,7 +192,7 @@ TEST_F(Num, ValeursDeLEbaucheDeForme) {
        {"L3=-.3", "G59 XL3", "(NOMBRE DE PASSES :0)", "L3=L3+2", "G79 L3<=0 N130", "G59 X0"}},
       {"L3 au millieme, pair", "A", 21, 2, 20, 0, 0.0625f, 0, 0.5f,
        {"L3=1.062", "G59 XL3", "(NOMBRE DE PASSES :1)", "L3=L3-1", "G79 L3>=0 N130", "G59 X0"}},
-      {"radiale: la partie 6.106", "R", 64, 2, 60, 0, 0.5f, 0.25f, 1,
+      {"radiale: trois passes d'un pas de 1 jusqu'à la finition", "R", 64, 2, 60, 0, 0.5f, 0.25f, 1,
        {"L3=2.25", "(NOMBRE DE PASSES :2)", "L3=L3-1", "G79 L3>=.25 N130"}},
       {"radiale: 2.5 passes vont au pair 2", "R", 64, 2.5f, 60, 0, 0, 0.25f, 1,
        {"L3=2.75", "(NOMBRE DE PASSES :2)", "L3=L3-1", "G79 L3>=.25 N130"}},
@@ -220,7 +220,7 @@ TEST_F(Num, ValeursDeLEbaucheDeForme) {
   }
 }
 
-// With the counter at 100 before the body, the radial example's lines exactly.
+// A radial form roughing line for line, with the counter at 100 before its body.
 TEST_F(Num, EbaucheDeFormeRadialeLigneALigne) {
   UnCycle(k1060, 13);
   CycleCourant& c = projet.cycles[0].cycle;

@@ -18,11 +18,17 @@ std::optional<std::string> LitReglage(const Environnement& env, const char* nom)
   return LitFichier(AjouteBackslash(env.RepProgramme) + nom);
 }
 
+bool DossierExistant(const std::string& dossier) {
+  const std::filesystem::path p(dossier);
+  std::error_code ec;
+  return p.is_absolute() && std::filesystem::is_directory(p, ec);
+}
+
 }  // namespace
 
-void ReglagesParDefaut(Reglages& r, const std::string& repProgramme, const std::string& repDonnees) {
-  r.RepInstallation = AjouteBackslash(repDonnees);
-  r.RepDXF = AjouteBackslash(repProgramme);
+void ReglagesParDefaut(Reglages& r, const Environnement& env) {
+  r.RepInstallation = AjouteBackslash(env.RepDonnees);
+  r.RepDXF = AjouteBackslash(env.RepPersonnel);
   r.ProgImages = "C:\\Program Files\\Accessoires\\Mspaint.exe";
   r.EditeurExterne = "C:\\Windows\\Notepad.exe";
   r.RepCAO.clear();
@@ -42,7 +48,7 @@ bool ChargeIni(EtatPartage& etat) {
   if (etat.projet.ProjetEnMemoire != 0) return true;
   const Environnement& env = etat.environnement;
   Reglages& r = etat.reglages;
-  ReglagesParDefaut(r, env.RepProgramme, env.RepDonnees);
+  ReglagesParDefaut(r, env);
   const auto octets = LitReglage(env, kFichierIni);
   bool complet = true;
   if (octets) {
@@ -69,10 +75,11 @@ bool ChargeIni(EtatPartage& etat) {
       complet = false;
     }
   }
-  // Without a data root, projects would land at the top of the file system.
-  if (Trim(r.RepInstallation).empty()) r.RepInstallation = AjouteBackslash(env.RepDonnees);
-  // The user's data folder is created for the first projects; a folder named by the file (perhaps a
-  // path of another system) is used only where it exists.
+  // A folder that does not exist here (empty, relative, or a path of another system) would leave no
+  // place to create projects or open drawings in.
+  if (!DossierExistant(r.RepInstallation)) r.RepInstallation = AjouteBackslash(env.RepDonnees);
+  if (!DossierExistant(r.RepDXF)) r.RepDXF = AjouteBackslash(env.RepPersonnel);
+  // The user's data folder is created for the first projects.
   if (r.RepInstallation == AjouteBackslash(env.RepDonnees)) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(r.RepInstallation), ec);

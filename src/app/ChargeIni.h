@@ -5,18 +5,21 @@
 namespace quelor {
 
 struct EtatPartage;
+struct Environnement;
 struct Reglages;
 class Hote;
 
 inline constexpr const char* kFichierIni = "QUELOR.INI";
 inline constexpr const char* kFichierEditeur = "Editeur.cfg";
 
-// The default settings, for a program folder and a data root.
-void ReglagesParDefaut(Reglages& r, const std::string& repProgramme, const std::string& repDonnees);
+// The default settings: the per-user data folder as data root, the home folder for DXF files.
+void ReglagesParDefaut(Reglages& r, const Environnement& env);
 
 // Reads the settings from the per-user configuration folder (from the program folder when the user
 // has no file yet); no file gives the defaults, and a value that cannot be read keeps its default.
-// Does nothing while a project is open. Returns false when a file was found but not read whole.
+// A data root or DXF folder that is no existing folder here (a path of another system) takes its
+// default for this run; the file keeps its line until the settings are saved. Does nothing while a
+// project is open. Returns false when a file was found but not read whole.
 bool ChargeIni(EtatPartage& etat);
 
 // Writes the settings into the per-user configuration folder; a failure is reported with

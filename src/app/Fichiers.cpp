@@ -1,6 +1,7 @@
 #include "app/Fichiers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,27 @@ std::optional<std::string> LitFichier(const std::string& chemin) {
 
 namespace {
 
+// Where the bytes go: through symbolic links to the file they name, so that the link stays a link.
+std::string CibleReelle(const std::string& chemin) {
+  fs::path p(chemin);
+  std::error_code ec;
+  for (int liens = 0; liens < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++liens) {
+    const fs::path vers = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = vers.is_absolute() ? vers : p.parent_path() / vers;
+  }
+  return p.lexically_normal().string();
+}
+
+// Makes a rename in that folder survive a crash; a file system that cannot sync a folder keeps it
+// as the rename left it.
+void SynchroniseDossier(const std::string& dossier) {
+  const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 // Writes the bytes to a new temporary file beside `cible`, synced to disk. Its path, or nothing
 // with `erreur` saying why.
 std::optional<std::string> EcritTemporaire(const std::string& cible, const std::string& octets, std::string* erreur) {
@@ -42,8 +64,16 @@ std::optional<std::string> EcritTemporaire(const std::string& cible, const std::
     fs::remove(fs::path(temporaire), ec);
     return std::nullopt;
   };
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return echec(std::strerror(errno));
+  // The file replaced keeps its permissions; a new one gets those the user's umask gives.
+  struct stat ancien {};
+  if (::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode) &&
+      ::fchmod(fd, ancien.st_mode & 07777) != 0) {
+    const std::string pourquoi = std::strerror(errno);
+    ::close(fd);
+    return echec(pourquoi);
+  }
   std::size_t ecrit = 0;
   while (ecrit < octets.size()) {
     const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
@@ -64,7 +94,7 @@ std::optional<std::string> EcritTemporaire(const std::string& cible, const std::
 }  // namespace
 
 bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::string* erreur) {
-  const std::string cible = CheminEcriture(chemin);
+  const std::string cible = CibleReelle(CheminEcriture(chemin));
   const auto temporaire = EcritTemporaire(cible, octets, erreur);
   if (!temporaire) return false;
   if (std::rename(temporaire->c_str(), cible.c_str()) != 0) {
@@ -73,6 +103,7 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
     fs::remove(fs::path(*temporaire), ec);
     return false;
   }
+  SynchroniseDossier(DossierDe(cible));
   return true;
 }
 
@@ -85,7 +116,15 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
     }
   };
   for (const FichierAEcrire& f : fichiers) {
-    const std::string cible = CheminEcriture(f.chemin);
+    const std::string cible = CibleReelle(CheminEcriture(f.chemin));
+    // A folder in a file's place would fail its rename after earlier files were replaced.
+    std::error_code ec;
+    if (fs::is_directory(fs::path(cible), ec)) {
+      if (erreur) *erreur = std::strerror(EISDIR);
+      if (cheminEchec) *cheminEchec = f.chemin;
+      nettoie();
+      return false;
+    }
     const auto temporaire = EcritTemporaire(cible, f.octets, erreur);
     if (!temporaire) {
       if (cheminEchec) *cheminEchec = f.chemin;
@@ -103,6 +142,7 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
       return false;
     }
   }
+  for (const auto& [temporaire, cible] : prets) SynchroniseDossier(DossierDe(cible));
   return true;
 }
 

@@ -12,13 +12,16 @@ class Hote;
 // The bytes of the file (its name in any case), or nothing when it cannot be read.
 std::optional<std::string> LitFichier(const std::string& chemin);
 
-// Writes the bytes safely. On failure the old file stays intact and `erreur` says why.
+// Writes the bytes safely: through a symbolic link to the file it names, keeping the permissions of
+// the file replaced, the rename made durable. On failure the old file stays intact and `erreur`
+// says why.
 bool EcritFichierSur(const std::string& chemin, const std::string& octets,
                      std::string* erreur = nullptr);
 
 // Several files that stand or fall together: all are written to temporary files first, and only
-// when every one is complete are they renamed over the old ones. On failure no old file has been
-// replaced (short of a rename failing half-way), `cheminEchec` names the file and `erreur` says why.
+// when every one is complete are they renamed over the old ones; a folder standing in a file's
+// place fails them all first. On failure no old file has been replaced (short of a rename failing
+// half-way), `cheminEchec` names the file and `erreur` says why.
 struct FichierAEcrire {
   std::string chemin;
   std::string octets;

@@ -1,9 +1,9 @@
 #include "app/Nombres.h"
 
-#include <cctype>
+#include <algorithm>
+#include <charconv>
 #include <cfenv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -39,12 +39,41 @@ std::size_t LongueurNombre(std::string_view s, std::size_t debut) {
   return i - debut;
 }
 
+// The text is a number as LongueurNombre found it. from_chars reads "." whatever the process locale
+// (a window program runs with the desktop's, where strtod would want ",").
 double Convertit(std::string_view s) {
   std::string t(s);
   for (char& c : t)
     if (c == 'D' || c == 'd') c = 'E';
-  // strtod follows the C locale here: the program never calls setlocale for numbers.
-  return std::strtod(t.c_str(), nullptr);
+  const bool negatif = !t.empty() && t[0] == '-';
+  const std::size_t debut = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  const char* premier = t.data() + debut;
+  const char* dernier = t.data() + t.size();
+  double v = 0.0;
+  const std::errc erreur = std::from_chars(premier, dernier, v).ec;
+  if (erreur == std::errc::result_out_of_range) {
+    // Beyond a double: infinity when the decimal exponent is positive, else zero.
+    long exposant = 0;
+    const char* e = std::find(premier, dernier, 'E');
+    if (e != dernier) {
+      const char* x = e + 1;
+      const bool moins = x != dernier && *x == '-';
+      if (x != dernier && (*x == '+' || *x == '-')) ++x;
+      if (std::from_chars(x, dernier, exposant).ec != std::errc()) exposant = 100000;
+      if (moins) exposant = -exposant;
+    }
+    long entiers = 0, zeros = 0;
+    const char* c = premier;
+    while (c != e && *c == '0') ++c;
+    while (c != e && Chiffre(*c)) ++c, ++entiers;
+    if (entiers == 0 && c != e && *c == '.')
+      for (++c; c != e && *c == '0'; ++c) ++zeros;
+    const long grandeur = (entiers > 0 ? entiers : -zeros) + exposant;
+    v = grandeur > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (erreur != std::errc()) {
+    v = 0.0;
+  }
+  return negatif ? -v : v;
 }
 
 std::size_t PasseBlancs(std::string_view s, std::size_t i) {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <clocale>
 
 #include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // QApplication takes the desktop's locale; no number text of the C library may follow it.
+  std::setlocale(LC_NUMERIC, "C");
+  quelor::ChargeTraductionsQt();
   // Settings in ~/.config/Quelor, projects by default in ~/.local/share/Quelor.
   QApplication::setApplicationName(QStringLiteral("Quelor"));
 
@@ -17,6 +21,7 @@ int main(int argc, char** argv) {
       quelor::S(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
   etat.environnement.RepDonnees =
       quelor::S(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  etat.environnement.RepPersonnel = quelor::S(QDir::homePath());
 
   quelor::Plateforme plateforme;
   quelor::Feuille1 feuille(etat, plateforme);

@@ -1,5 +1,6 @@
 #include "contour/GrilleContour.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "app/Cp1252.h"
@@ -133,7 +134,7 @@ std::string& GrilleContour::CelluleCourante() {
   return cellules_[static_cast<std::size_t>(etat_.LigneGrille)][static_cast<std::size_t>(etat_.ColonneGrille)];
 }
 
-int GrilleContour::Compte() const { return NbPointsListe(etat_.PointsContour); }
+int GrilleContour::Compte() const { return std::min(NbPointsListe(etat_.PointsContour), kLignes); }
 
 void GrilleContour::RemplitLigne(int ligne) {
   const PointContour& p = etat_.PointsContour[static_cast<std::size_t>(ligne)];

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 #include "app/Nombres.h"
 #include "app/Surface.h"
@@ -93,8 +93,8 @@ std::optional<std::string> TexteCurseur(double v, char separateur) {
   const bool negatif = centiemes < 0;
   // Whole hundredths: the digits, then the point two places from the right.
   char tampon[400];
-  std::snprintf(tampon, sizeof tampon, "%.0f", std::fabs(centiemes));
-  std::string chiffres(tampon);
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(centiemes), std::chars_format::fixed, 0);
+  std::string chiffres(tampon, r.ptr);
   while (chiffres.size() < 3) chiffres.insert(chiffres.begin(), '0');
   std::string entier = chiffres.substr(0, chiffres.size() - 2);
   std::string decimales = chiffres.substr(chiffres.size() - 2);

@@ -92,13 +92,14 @@ float ProfondeurFilet(float pas, std::int16_t typeFiletage, float actuelle) {
 }
 
 std::int16_t NbPassesFilet(float profondeur) {
-  const double passes = ArrondiPair(20.0 / 3.0 * static_cast<double>(profondeur));
-  return NbPassesBorne(passes + 1);
+  const double passes = ArrondiPair(20.0 / 3.0 * static_cast<double>(profondeur)) + 1;
+  if (std::isnan(passes)) return 1;
+  return static_cast<std::int16_t>(std::clamp(passes, 1.0, 9999.0));
 }
 
 std::int16_t NbPassesBorne(double valeur) {
-  if (std::isnan(valeur)) return 1;
-  return static_cast<std::int16_t>(std::clamp(ArrondiPair(valeur), 1.0, 9999.0));
+  if (std::isnan(valeur)) return 0;
+  return static_cast<std::int16_t>(std::clamp(ArrondiPair(valeur), 0.0, 9999.0));
 }
 
 std::int16_t NbFiletsBorne(double valeur) {

@@ -39,8 +39,8 @@ float ProfondeurFilet(float pas, std::int16_t typeFiletage, float actuelle = 0);
 // Number of thread passes for a depth: round(20/3 x depth) + 1, ties to even, within 1..9999.
 std::int16_t NbPassesFilet(float profondeur);
 
-// A typed or computed count as the thread stores it, to the nearest whole number (ties to even):
-// passes within 1..9999, so that no depth divides by zero or overflows; starts within 0..9.
+// A typed count as the thread stores it, to the nearest whole number (ties to even): passes within
+// 0..9999, as the box shows them (generation refuses zero passes); starts within 0..9.
 std::int16_t NbPassesBorne(double valeur);
 std::int16_t NbFiletsBorne(double valeur);
 

@@ -136,12 +136,9 @@ void NumeroCycleLibre(EtatPartage& etat) {
     etat.CheminFichier = etat.projet.RepProjet + "CYCLE" + std::to_string(n) + ".DEF";
     if (!FichierExiste(etat.CheminFichier)) break;
   }
+  // Only the .DEF holds a number: the .CYC, .PTF and .PTB that an abandoned creation left under it
+  // stay, so the contour windows open on the contour typed then.
   etat.cycle.NumCycle = static_cast<std::int16_t>(n);
-  // Files that an unfinished cycle of this number left without its .DEF belong to no cycle: a new
-  // cycle must not open on another cycle's contour.
-  if (n <= 24)
-    for (const char* extension : {".CYC", ".PTF", ".PTB"})
-      SupprimeFichier(etat.projet.RepProjet + "CYCLE" + std::to_string(n) + extension);
 }
 
 void InitParametresCycle(CycleCourant& c) {

@@ -9,6 +9,8 @@
 #include "app/Procedures.h"
 #include "generation/Fanuc.h"
 #include "generation/num/Num.h"
+#include "generation/others/Fagor.h"
+#include "generation/others/Siemens.h"
 
 namespace quelor {
 namespace {
@@ -80,11 +82,40 @@ const std::vector<DescriptionControleur>& Table() {
        FabriqueFanuc10T},
       {6, "CNC GEFANUC Série 20TA (1)", "GenereProgGEF20TA1", F::Simple, std::nullopt, true, true, true, true, {},
        nullptr},
-      {7, "CNC FAGOR Conventional Plus", "GenereProgFagor", F::Simple, 110, true, false, false, false, {}, nullptr},
+      {7,
+       "CNC FAGOR Conventional Plus",
+       "GenereProgFagor",
+       F::Simple,
+       110,
+       true,
+       false,
+       false,
+       false,
+       {{3, 3, M::AuLieuDuCorps, "Cycle de poche/gorge non disponible sur Conventional Plus !", false},
+        {6, 6, M::AuLieuDuCorps, "Cycle de brise copeaux non disponible sur Conventional Plus !", true},
+        {12, 12, M::AuLieuDuCorps, "Cycle d'ébauche et poche non disponible sur Conventional Plus !", false},
+        {20, INT_MAX, M::AuLieuDuCorps,
+         "Cycles d'outils tournants et axe C\rnon disponibles sur CNC FAGOR Conventional Plus !", false}},
+       FabriqueFagor},
       {8, "CNC GEFANUC Série 20TA (2)", "GenereProgGEF20TA2", F::Simple, std::nullopt, true, true, true, true, {},
        nullptr},
       {9, "CNC MATRA  MANURHIN", "GenereProgMatra", F::Point, 0, true, false, true, true, {}, nullptr},
-      {10, "CNC SIEMENS 820T", "GenereProgSiemens", F::Simple, std::nullopt, true, true, false, false, {}, nullptr},
+      {10,
+       "CNC SIEMENS 820T",
+       "GenereProgSiemens",
+       F::Simple,
+       std::nullopt,
+       true,
+       true,
+       false,
+       false,
+       {{12, 12, M::AuLieuDuCorps, "Cycle d'ébauche et de poche non disponible sur CNC SIEMENS 820T", true},
+        {3, 3, M::AuLieuDuCorps,
+         "Cycle d'ébauche de poche/gorge non disponible sur CNC SIEMENS 820T\rUtilisez le cycle d'ébauche paraxial",
+         true},
+        {20, INT_MAX, M::AuLieuDuCorps, "Cycles d'outils tournants et axe C\rnon disponibles sur CNC SIEMENS 820T !",
+         false}},
+       FabriqueSiemens},
       // The 0T-1T's blocks, with no point added to whole numbers.
       {11,
        "CNC FANUC Série 0TD",

@@ -28,6 +28,11 @@ void Sortie::Ligne(std::string_view texte) {
   texte_ += "\r\n";
 }
 
+void Sortie::BlocNumerote(const Mots& mots) {
+  compteur += 10;
+  Ligne("N" + TexteNC(compteur) + " " + mots.Texte());
+}
+
 PostProcesseur::PostProcesseur(const DescriptionControleur& description, const EntreeGeneration& entree,
                                Hote& hote)
     : description_(description),

@@ -79,6 +79,8 @@ class Sortie {
   // One line as it stands; a control character could only break the block in two, it is dropped.
   void Ligne(std::string_view texte);
   void Vide() { texte_ += "\r\n"; }
+  // A block numbered from this file's own counter, raised by 10 first.
+  void BlocNumerote(const Mots& mots);
   void Efface() { texte_.clear(); }
 
   int compteur = 0;

@@ -80,6 +80,9 @@ void OuvreProjetCommande(EtatPartage& etat, Hote& hote) {
     return;
   }
   p.ProjetEnMemoire = 1;
+  // The material of the project open before is not this one's: without its own material file, the
+  // project has none.
+  etat.matiere = MatiereProjet{};
   const std::string& f = p.FichierProjet;
   if (f.size() >= 4 && f.compare(f.size() - 4, 4, ".PRO") == 0) {
     MAJDesignations(etat, hote);

@@ -36,7 +36,10 @@ namespace {
 
 void LitEntete(LecteurItems& l, Projet& p) {
   p.ProgGenere = l.Entier16();
-  p.NbCyclesOrdre = l.Entier16();
+  // The order holds at most 24 cycles: any other count is a damaged file, never an index.
+  const std::int16_t nbCyclesOrdre = l.Entier16();
+  if (nbCyclesOrdre < 0 || nbCyclesOrdre > 24) throw ErreurLecture("ordre hors bornes");
+  p.NbCyclesOrdre = nbCyclesOrdre;
   p.CommentaireProg = l.Texte();
   p.NumProg = l.Double();
   // A file name read from a file never reaches outside its folder.
@@ -62,7 +65,7 @@ void LitFichierProjet(const std::string& octets, Projet& p) {
 void LitOrdreCycles(const std::string& octets, int nb, std::array<std::int16_t, 26>& ordre) {
   // No position of another project's order stays behind a short file.
   ordre.fill(0);
-  if (nb > 25) throw ErreurLecture("ordre trop long");
+  if (nb < 0 || nb > 24) throw ErreurLecture("ordre hors bornes");
   LecteurItems lo(octets);
   for (int k = 1; k <= nb; ++k) ordre[static_cast<std::size_t>(k)] = lo.Entier16();
 }
@@ -121,6 +124,8 @@ OuvertureProjet OuvreProjet(EtatPartage& etat, Hote& hote, const std::string& do
     }
   }
   etat.projet = lu;
+  // No position of another project's order stays, whether this one's is read or not.
+  etat.OrdreCycles.fill(0);
   // True once the project file itself was read whole (a later failure is the order's).
   const bool lecture = !echec;
   if (!echec) {

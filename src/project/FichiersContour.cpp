@@ -42,7 +42,7 @@ float LitSimple(const unsigned char* p) {
 int NbPointsListe(const TableauPoints& points) {
   for (int i = 1; i <= 51; ++i)
     if (points[static_cast<std::size_t>(i)].LigneArc == 0) return i - 1;
-  return 50;
+  return 51;
 }
 
 void EffacePoints(TableauPoints& points) {
@@ -73,10 +73,11 @@ std::string OctetsContour(const TableauPoints& points, int count) {
   return o;
 }
 
-void LitOctetsContour(const std::string& octets, TableauPoints& points) {
+bool LitOctetsContour(const std::string& octets, TableauPoints& points) {
   EffacePoints(points);
+  // A trailing piece shorter than a record is a cut or foreign file, not a shorter contour.
+  if (octets.size() % kTailleEnregistrement != 0) return false;
   const auto* d = reinterpret_cast<const unsigned char*>(octets.data());
-  // A trailing piece shorter than a record is no point.
   const std::size_t n = std::min<std::size_t>(octets.size() / kTailleEnregistrement, 51);
   for (std::size_t k = 0; k < n; ++k) {
     const unsigned char* r = d + kTailleEnregistrement * k;
@@ -88,6 +89,7 @@ void LitOctetsContour(const std::string& octets, TableauPoints& points) {
     p.Rayon = LitSimple(r + 11);
     p.Sens = static_cast<char>(r[15]);
   }
+  return true;
 }
 
 bool LitContour(const std::string& repProjet, int numCycle, const std::string& extension, TableauPoints& points,
@@ -95,14 +97,13 @@ bool LitContour(const std::string& repProjet, int numCycle, const std::string& e
   const std::string vu = CheminCycle(repProjet, numCycle, extension);
   if (chemin) *chemin = vu;
   const auto octets = LitFichier(vu);
-  if (!octets) {
+  if (!octets || !LitOctetsContour(*octets, points)) {
     const std::string quoi = extension == ".PTF" ? "Fichier de définition du contour fini du cycle non trouvé !"
                                                  : "Fichier de définition du contour brut non trouvé !";
     hote.Message(quoi + "\r   Modifier et valider le CYCLE" + std::to_string(numCycle) + ".", "Erreur",
                  Icone::Aucune);
     return false;
   }
-  LitOctetsContour(*octets, points);
   return true;
 }
 

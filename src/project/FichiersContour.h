@@ -11,18 +11,20 @@ struct EtatPartage;
 class Hote;
 
 // Number of points of a list: the index of the first point 1..51 without a line-or-arc mark,
-// minus one (at most 50).
+// minus one; 51 when all of them have one.
 int NbPointsListe(const TableauPoints& points);
 
 // Points 1 to 51: X, Z and radius 0, no mark and no direction; point numbers stay.
 void EffacePoints(TableauPoints& points);
 
-// Records 1..count from points 1..count, and points 1..51 from the records of a file.
+// Records 1..count from points 1..count, and points 1..51 from the records of a file (cleared
+// first); false when the bytes are not whole records, and then no point is read.
 std::string OctetsContour(const TableauPoints& points, int count);
-void LitOctetsContour(const std::string& octets, TableauPoints& points);
+bool LitOctetsContour(const std::string& octets, TableauPoints& points);
 
 // Loads CYCLE<NumCycle> & extension into points 1 to 51 (cleared first). A missing file gives its
-// box, raises `ErreurCycle` and leaves the points as they were. Returns true when loaded.
+// box, raises `ErreurCycle` and leaves the points as they were; a file that is not whole records
+// does the same but leaves the points cleared. Returns true when loaded.
 bool ChargeContour(EtatPartage& etat, Hote& hote, const std::string& extension);
 
 // The same reading into an array of the caller's, for callers without the shared state: the
@@ -30,7 +32,7 @@ bool ChargeContour(EtatPartage& etat, Hote& hote, const std::string& extension);
 bool LitContour(const std::string& repProjet, int numCycle, const std::string& extension, TableauPoints& points,
                 Hote& hote, std::string* chemin = nullptr);
 
-// Writes points 1 to count (0..50) as CYCLE<NumCycle> & extension; a failure is reported.
+// Writes points 1 to count (0..51) as CYCLE<NumCycle> & extension; a failure is reported.
 bool SauveContour(EtatPartage& etat, Hote& hote, int count, const std::string& extension);
 
 }  // namespace quelor

@@ -123,34 +123,47 @@ bool LitCycle(const std::string& repProjet, std::int16_t n, CycleCourant& c, Hot
     if (chemin) *chemin = vu;
     return lu;
   };
+  // Each file is read into a new cycle's record and its fields copied over, so that a field a
+  // damaged or missing file does not give takes a new cycle's value, never the cycle read before.
+  CycleCourant def;
   vu = CheminCycle(repProjet, n, ".DEF");
-  const auto def = LitFichier(vu);
-  if (!def) return fin(echec());
-  try {
-    LitCycleDEF(*def, c);
-  } catch (const ErreurLecture&) {
-    c.NumCycle = n;
-    return fin(echec());
+  const auto octetsDEF = LitFichier(vu);
+  bool lu = octetsDEF.has_value();
+  if (lu) {
+    try {
+      LitCycleDEF(*octetsDEF, def);
+    } catch (const ErreurLecture&) {
+      lu = false;
+    }
   }
+  CopieChamps(def, c, kDEF);
   // The number in the file name is the cycle's number, whatever line 1 says.
   c.NumCycle = n;
+  if (!lu) return fin(echec());
   vu = CheminCycle(repProjet, n, ".CYC");
   const int type = c.TypeCycle;
-  if (!TypeAvecCYC(type)) return fin(true);
+  const Lignes* lignes = LignesCYC(type);
+  if (!lignes) return fin(true);
+  CycleCourant cyc;
+  const auto copie = [&] { CopieChamps(cyc, c, *lignes); };
   const bool verifie = (type >= 1 && type <= 6) || type == 9 || type == 10;
   if (verifie && !FichierExiste(vu)) {
+    copie();
     hote.Message("Fichier de définition du CYCLE" + numero + " non trouvé ! - Modifier le cycle et valider.",
                  "Erreur", Icone::Aucune);
     return fin(false);
   }
-  const auto cyc = LitFichier(vu);
-  if (!cyc) return fin(echec());
-  try {
-    LitCycleCYC(*cyc, c, type);
-  } catch (const ErreurLecture&) {
-    return fin(echec());
+  const auto octetsCYC = LitFichier(vu);
+  lu = octetsCYC.has_value();
+  if (lu) {
+    try {
+      LitLignes(*octetsCYC, cyc, *lignes);
+    } catch (const ErreurLecture&) {
+      lu = false;
+    }
   }
-  return fin(true);
+  copie();
+  return fin(lu ? true : echec());
 }
 
 bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n) {

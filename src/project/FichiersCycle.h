@@ -18,8 +18,9 @@ bool TypeAvecCYC(int type);
 
 // Loads CYCLE<n>.DEF and, by its type, CYCLE<n>.CYC into `CycleCourant`. Does nothing while
 // `Abandon` is 1. A missing .CYC of types 1 to 6, 9 and 10 raises `ErreurCycle` and `Annulation`;
-// any other read failure raises `Annulation` and `ErreurCycle`. `NumCycle` is n after the load.
-// Returns true when the cycle loaded completely.
+// any other read failure raises `Annulation` and `ErreurCycle`. A field that a failing file does
+// not give takes a new cycle's value; a type without a .CYC keeps the type fields it had.
+// `NumCycle` is n after the load. Returns true when the cycle loaded completely.
 bool ChargeCycle(EtatPartage& etat, Hote& hote, std::int16_t n);
 
 // The same reading into a record of its own, for callers without the shared state (generation):

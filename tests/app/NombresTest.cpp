@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quelor {
 namespace {
 
@@ -20,6 +22,16 @@ TEST(ValeurTexte, NombreExactRefuseLeReste) {
   EXPECT_FALSE(NombreExact("12a"));
   EXPECT_FALSE(NombreExact("abc"));
   EXPECT_FALSE(NombreExact("1 2"));
+}
+
+TEST(ValeurTexte, HorsDesDoubles) {
+  EXPECT_EQ(ValeurTexte("1E400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ValeurTexte("-1E400"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ValeurTexte("1E-400"), 0.0);
+  EXPECT_EQ(ValeurTexte("0.00001E-320"), 0.0);
+  EXPECT_EQ(ValeurTexte("123E99999999999999999999"), std::numeric_limits<double>::infinity());
+  EXPECT_FALSE(NombreExact("1E400"));
+  EXPECT_EQ(NombreExact("+1.5E+2"), 150.0);
 }
 
 TEST(Arrondi, DemiAuPair) {

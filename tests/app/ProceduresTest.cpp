@@ -56,6 +56,36 @@ TEST(Procedures, EcritureSure) {
   EXPECT_EQ(n, 1);
 }
 
+TEST(Procedures, EcritureGardeLesDroitsDuFichierRemplace) {
+  namespace fs = std::filesystem;
+  test::DossierTemporaire d;
+  for (const fs::perms droits : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+    test::Ecrit(d / "TOUR.FCT", "ancien");
+    fs::permissions(d / "TOUR.FCT", droits);
+    ASSERT_TRUE(EcritFichierSur(d / "TOUR.FCT", "nouveau"));
+    EXPECT_EQ(test::Lit(d / "TOUR.FCT"), "nouveau");
+    EXPECT_EQ(fs::status(d / "TOUR.FCT").permissions(), droits);
+  }
+}
+
+TEST(Procedures, EcritureAuTraversDUnLienSymbolique) {
+  namespace fs = std::filesystem;
+  test::DossierTemporaire d;
+  fs::create_directory(d / "partage");
+  test::Ecrit(d / "partage/TOUR.FCT", "ancien");
+  // A relative link, and a link to that link.
+  fs::create_symlink("partage/TOUR.FCT", d / "TOUR.FCT");
+  fs::create_symlink(d / "TOUR.FCT", d / "AUTRE.FCT");
+  ASSERT_TRUE(EcritFichierSur(d / "AUTRE.FCT", "nouveau"));
+  EXPECT_TRUE(fs::is_symlink(d / "AUTRE.FCT"));
+  EXPECT_TRUE(fs::is_symlink(d / "TOUR.FCT"));
+  EXPECT_EQ(test::Lit(d / "partage/TOUR.FCT"), "nouveau");
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(d / "partage")) ++n;
+  EXPECT_EQ(n, 1);  // no temporary file left beside the target
+}
+
 TEST(Procedures, EchecDEcritureGardeLAncienFichier) {
   test::DossierTemporaire d;
   test::HoteScripte hote;

@@ -18,6 +18,12 @@ class Reglage : public ::testing::Test {
     etat.environnement.RepProgramme = dossier / "prog";
     etat.environnement.RepConfiguration = dossier / "config";
     etat.environnement.RepDonnees = dossier / "donnees";
+    etat.environnement.RepPersonnel = dossier / "perso";
+    for (const char* d : {"perso", "srv", "dxf", "u"}) std::filesystem::create_directories(dossier / d);
+  }
+  // The nine lines of a settings file with these two folders.
+  static std::string Ini(const std::string& racine, const std::string& dxf) {
+    return racine + "\r\n" + dxf + "\r\na\r\nb\r\nc/\r\nd\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n";
   }
   test::DossierTemporaire dossier;
   EtatPartage etat;
@@ -28,7 +34,7 @@ TEST_F(Reglage, SansFichierLesValeursParDefaut) {
   EXPECT_TRUE(ChargeIni(etat));
   const Reglages& r = etat.reglages;
   EXPECT_EQ(r.RepInstallation, dossier / "donnees/");
-  EXPECT_EQ(r.RepDXF, dossier / "prog/");
+  EXPECT_EQ(r.RepDXF, dossier / "perso/");  // the home folder, not the program's
   EXPECT_EQ(r.ProgImages, "C:\\Program Files\\Accessoires\\Mspaint.exe");
   EXPECT_EQ(r.EditeurExterne, "C:\\Windows\\Notepad.exe");
   EXPECT_EQ(r.VitesseSimu, 50);
@@ -45,7 +51,7 @@ TEST_F(Reglage, NeufLignesAvecLesValeursParDefaut) {
   ChargeIni(etat);
   etat.reglages.PasSimu = 0.5f;
   ASSERT_TRUE(SauveIni(etat, hote));
-  const std::string attendu = dossier / "donnees/\r\n" + dossier / "prog/\r\n" +
+  const std::string attendu = dossier / "donnees/\r\n" + dossier / "perso/\r\n" +
                               "C:\\Program Files\\Accessoires\\Mspaint.exe\r\n"
                               "C:\\Windows\\Notepad.exe\r\n\r\n\r\n50,.5,1\r\n1,1,1\r\n0,0,1\r\n";
   EXPECT_EQ(test::Lit(dossier / "config/QUELOR.INI"), attendu);
@@ -54,8 +60,8 @@ TEST_F(Reglage, NeufLignesAvecLesValeursParDefaut) {
 TEST_F(Reglage, AllerRetour) {
   ChargeIni(etat);
   Reglages& r = etat.reglages;
-  r.RepInstallation = "/srv/quelor/";
-  r.RepDXF = "/home/atelier/dxf/";
+  r.RepInstallation = dossier / "srv/";
+  r.RepDXF = dossier / "dxf/";
   r.EditeurExterne = "/usr/bin/gedit";
   r.RepCAO = "/opt/cao/";
   r.ProgCAO = "dessin";
@@ -85,11 +91,12 @@ TEST_F(Reglage, AllerRetour) {
 }
 
 TEST_F(Reglage, FichierCourtGardeLesDefautsNonLus) {
-  test::Ecrit(dossier / "config/quelor.ini", "/data/\r\n/dxf/\r\nimg\r\ned\r\n\r\n\r\n10,abc,0\r\n");
+  test::Ecrit(dossier / "config/quelor.ini",
+              dossier / "srv/\r\n" + dossier / "dxf/\r\nimg\r\ned\r\n\r\n\r\n10,abc,0\r\n");
   EXPECT_FALSE(ChargeIni(etat));
   const Reglages& r = etat.reglages;
-  EXPECT_EQ(r.RepInstallation, "/data/");
-  EXPECT_EQ(r.RepDXF, "/dxf/");
+  EXPECT_EQ(r.RepInstallation, dossier / "srv/");
+  EXPECT_EQ(r.RepDXF, dossier / "dxf/");
   EXPECT_EQ(r.VitesseSimu, 10);
   EXPECT_EQ(r.PasSimu, 1.f);  // unreadable: the default
   EXPECT_EQ(r.DessinerOutils, 1);
@@ -98,29 +105,41 @@ TEST_F(Reglage, FichierCourtGardeLesDefautsNonLus) {
 }
 
 TEST_F(Reglage, LuDuDossierDuProgrammeQuandLUtilisateurNEnAPas) {
-  test::Ecrit(dossier / "prog/QUELOR.INI", "/d/\r\n/x/\r\na\r\nb\r\nc/\r\nd\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n");
+  test::Ecrit(dossier / "prog/QUELOR.INI", Ini(dossier / "srv/", dossier / "dxf/"));
   ChargeIni(etat);
-  EXPECT_EQ(etat.reglages.RepInstallation, "/d/");
+  EXPECT_EQ(etat.reglages.RepInstallation, dossier / "srv/");
   EXPECT_EQ(etat.reglages.PasSimu, 2.f);
   EXPECT_EQ(etat.reglages.BarreOutils, 0);
   // The user's own file wins once it exists.
-  test::Ecrit(dossier / "config/QUELOR.INI", "/u/\r\n/x/\r\na\r\nb\r\nc/\r\nd\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n");
+  test::Ecrit(dossier / "config/QUELOR.INI", Ini(dossier / "u/", dossier / "dxf/"));
   ChargeIni(etat);
-  EXPECT_EQ(etat.reglages.RepInstallation, "/u/");
+  EXPECT_EQ(etat.reglages.RepInstallation, dossier / "u/");
 }
 
-TEST_F(Reglage, RacineVideOuDUnAutreSysteme) {
-  test::Ecrit(dossier / "config/QUELOR.INI", "\r\n/x/\r\na\r\nb\r\n\r\n\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n");
-  ChargeIni(etat);
-  EXPECT_EQ(etat.reglages.RepInstallation, dossier / "donnees/");
-  // A Windows path from an old file creates nothing.
-  test::Ecrit(dossier / "config/QUELOR.INI", "C:\\QUELOR\\\r\n/x/\r\na\r\nb\r\n\r\n\r\n1,2,0\r\n0,1,0\r\n1,1,0\r\n");
-  const auto avant = std::filesystem::current_path();
-  std::filesystem::current_path(dossier.Chemin());
-  ChargeIni(etat);
-  std::filesystem::current_path(avant);
-  EXPECT_EQ(etat.reglages.RepInstallation, "C:\\QUELOR\\");
-  EXPECT_FALSE(std::filesystem::exists(dossier / "C:\\QUELOR\\"));
+TEST_F(Reglage, DossiersAbsentsRemplacesPourCetteSeance) {
+  // Folders that do not exist here (empty, a Windows path, relative, removed) take the defaults, so
+  // projects can still be created; the file keeps its lines and nothing is created for them.
+  const std::pair<std::string, std::string> cas[] = {
+      {"", ""},
+      {"C:\\QUELOR\\", "C:\\DXF\\"},
+      {"srv/", "dxf/"},
+      {dossier / "parti/", dossier / "parti/dxf/"},
+  };
+  for (const auto& [racine, dxf] : cas) {
+    SCOPED_TRACE(racine);
+    test::Ecrit(dossier / "config/QUELOR.INI", Ini(racine, dxf));
+    const auto avant = std::filesystem::current_path();
+    std::filesystem::current_path(dossier.Chemin());
+    EXPECT_TRUE(ChargeIni(etat));
+    std::filesystem::current_path(avant);
+    EXPECT_EQ(etat.reglages.RepInstallation, dossier / "donnees/");
+    EXPECT_EQ(etat.reglages.RepDXF, dossier / "perso/");
+    EXPECT_EQ(etat.reglages.PasSimu, 2.f);  // the rest of the file is read
+    EXPECT_TRUE(std::filesystem::is_directory(dossier / "donnees"));
+    EXPECT_EQ(test::Lit(dossier / "config/QUELOR.INI"), Ini(racine, dxf));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "C:\\QUELOR\\"));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "parti"));
+  }
 }
 
 TEST_F(Reglage, RienPendantQuUnProjetEstOuvert) {

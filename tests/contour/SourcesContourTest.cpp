@@ -29,7 +29,7 @@ class Sources : public ::testing::Test {
 };
 
 TEST_F(Sources, CopieDuContourDUnAutreCycle) {
-  for (int n : {3, 50}) {
+  for (int n : {3, 50, 51}) {
     SCOPED_TRACE(n);
     Contour(4, n, 100);
     Contour(2, 7, 0);
@@ -62,6 +62,18 @@ TEST_F(Sources, CopieDUnCycleSansContourNeToucheARien) {
     EXPECT_EQ(etat.cycle.NumCycle, 2);
     EXPECT_EQ(etat.ErreurCycle, 0);
   }
+}
+
+TEST_F(Sources, CopieDUnContourTronqueEchoue) {
+  Contour(2, 3, 0);
+  const std::string avant = test::Lit(dossier / "CYCLE2.PTF");
+  Contour(4, 5, 100);
+  test::Ecrit(dossier / "CYCLE4.PTF", test::Lit(dossier / "CYCLE4.PTF").substr(0, 70));
+  etat.NumCycleSource = 4;
+  EXPECT_FALSE(CopieContour(etat, hote));
+  EXPECT_EQ(hote.messages.size(), 1u);
+  EXPECT_EQ(etat.ErreurCycle, 1);
+  EXPECT_EQ(test::Lit(dossier / "CYCLE2.PTF"), avant);
 }
 
 TEST_F(Sources, CopieDeSonPropreContour) {

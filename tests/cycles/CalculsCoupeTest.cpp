@@ -152,8 +152,9 @@ TEST(Filetage, PassesEtFiletsBornes) {
     std::int16_t passes;
     std::int16_t filets;
   };
-  for (const Cas& k : {Cas{0, 1, 0}, Cas{2.5, 2, 2}, Cas{3.5, 4, 4}, Cas{9, 9, 9}, Cas{12, 12, 9},
-                       Cas{9999, 9999, 9}, Cas{99999, 9999, 9}, Cas{-3, 1, 0}, Cas{1e300, 9999, 9}}) {
+  // A typed count is stored as typed: zero passes stay zero, for the generation to refuse.
+  for (const Cas& k : {Cas{0, 0, 0}, Cas{2.5, 2, 2}, Cas{3.5, 4, 4}, Cas{9, 9, 9}, Cas{12, 12, 9},
+                       Cas{9999, 9999, 9}, Cas{99999, 9999, 9}, Cas{-3, 0, 0}, Cas{1e300, 9999, 9}}) {
     EXPECT_EQ(NbPassesBorne(k.valeur), k.passes) << k.valeur;
     EXPECT_EQ(NbFiletsBorne(k.valeur), k.filets) << k.valeur;
   }

@@ -39,16 +39,18 @@ TEST_F(Creation, NumeroLibre) {
   NumeroCycleLibre(etat);
   EXPECT_EQ(etat.cycle.NumCycle, 1);
   Cycles({1, 2, 4});
-  // Files of a cancelled creation do not hold the number.
-  test::Ecrit(dossier / "CYCLE3.CYC", "x");
-  test::Ecrit(dossier / "CYCLE3.PTF", "x");
+  // Files of a cancelled creation do not hold the number...
+  test::Ecrit(dossier / "CYCLE3.CYC", "type");
+  test::Ecrit(dossier / "CYCLE3.PTF", "contour fini");
+  test::Ecrit(dossier / "CYCLE3.PTB", "contour brut");
   test::Ecrit(dossier / "CYCLE4.PTF", "contour du cycle 4");
   NumeroCycleLibre(etat);
   EXPECT_EQ(etat.cycle.NumCycle, 3);
   EXPECT_EQ(etat.CheminFichier, dossier / "CYCLE3.DEF");
-  // ... and they are gone, so the new cycle 3 does not open on their contour.
-  EXPECT_FALSE(std::filesystem::exists(dossier / "CYCLE3.CYC"));
-  EXPECT_FALSE(std::filesystem::exists(dossier / "CYCLE3.PTF"));
+  // ... and they stay: the new cycle 3 opens on the contour typed before.
+  EXPECT_EQ(test::Lit(dossier / "CYCLE3.CYC"), "type");
+  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTF"), "contour fini");
+  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), "contour brut");
   EXPECT_EQ(test::Lit(dossier / "CYCLE4.PTF"), "contour du cycle 4");
   // A name written in another case is the same file.
   test::Ecrit(dossier / "cycle3.def", "x");

@@ -203,10 +203,10 @@ TEST_F(Cadre, ControleurPasEncoreDisponible) {
   EntreeGeneration e;
   e.repProjet = racine / "projet/";
   e.projet = projet.projet;
-  EXPECT_EQ(GenereProgramme(10, e, hote), IssueGeneration::NonDisponible);
+  EXPECT_EQ(GenereProgramme(13, e, hote), IssueGeneration::NonDisponible);
   EXPECT_FALSE(FichierExiste(racine / "projet/ARBRE.ISO"));
   EXPECT_EQ(hote.Texte(),
-            "Avertissement | exclamation | Le post-processeur CNC SIEMENS 820T n'est pas encore disponible "
+            "Avertissement | exclamation | Le post-processeur CNC 13 n'est pas encore disponible "
             "!\\rChoisir un autre post-processeur.\n");
 }
 

@@ -140,6 +140,19 @@ TEST_F(CommandesProjet, OuvrirEtMatiere) {
   EXPECT_EQ(hote.dialogues[0].filtre, "Projet Windows v1.x   (*.QLR)|*.QLR|Projet DOS   v 2.xx     (*.PRO)|*.PRO");
 }
 
+TEST_F(CommandesProjet, OuvrirSansMatiereEffaceCelleDuProjetPrecedent) {
+  Projet("ARBRE");
+  etat.matiere.MatType = "ACIER";
+  etat.matiere.MatDesignation = "C45";
+  etat.matiere.MatVcEbauche = 180;
+  hote.fichiers = {racine / "ARBRE/ARBRE.QLR"};
+  Commande(2);
+  EXPECT_EQ(etat.matiere.MatType, "");
+  EXPECT_EQ(etat.matiere.MatVcEbauche, 0);
+  SauveProjet(etat, hote);
+  EXPECT_EQ(hote.legendes.back(), "QUELOR - Projet : ARBRE.QLR");
+}
+
 TEST_F(CommandesProjet, OuvrirAnnuleOuRefuse) {
   etat.projet.FichierProjet = "AVANT.QLR";
   etat.projet.RepProjet = "/avant/";

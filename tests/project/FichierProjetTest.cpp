@@ -147,17 +147,6 @@ TEST_F(FichierProjet, OrdreDuProgrammeGenere) {
   EXPECT_EQ(etat.projet.NomProg, "ESSAI.ISO");
   EXPECT_EQ(hote.messages.size(), 1u);  // only the missing configuration
 
-  // An order longer than the array is a read failure, never an overflow.
-  test::Ecrit(dossier / "ESSAI/ESSAI.QLR",
-              "2\r\n1,30,\"\",100,\"AUCUN.FCT\",\"ESSAI.ISO\"\r\n\"\",\"\",\"\",\"\",\"\",100\r\n5\r\n");
-  std::string ordre;
-  for (int i = 0; i < 30; ++i) ordre += "1\r\n";
-  test::Ecrit(dossier / "ESSAI/ESSAI.ORD", ordre);
-  hote.messages.clear();
-  OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR");
-  EXPECT_EQ(hote.messages.back().titre, "Erreur ouverture de fichier");
-  EXPECT_EQ(etat.projet.TypeCN, 1);
-
   // A short order file leaves no position of the order read before.
   test::Ecrit(dossier / "ESSAI/ESSAI.QLR",
               "2\r\n1,5,\"\",100,\"AUCUN.FCT\",\"ESSAI.ISO\"\r\n\"\",\"\",\"\",\"\",\"\",100\r\n5\r\n");
@@ -168,6 +157,49 @@ TEST_F(FichierProjet, OrdreDuProgrammeGenere) {
   EXPECT_EQ(etat.OrdreCycles[2], 4);
   EXPECT_EQ(etat.OrdreCycles[3], 0);
   EXPECT_EQ(etat.OrdreCycles[5], 0);
+}
+
+TEST_F(FichierProjet, NombreDeCyclesOrdonnesBorne) {
+  // A count the order array cannot hold is a read failure of the project file: the count stays a
+  // new project's 0 and no position is read.
+  std::string ordre;
+  for (int i = 0; i < 30; ++i) ordre += "1\r\n";
+  test::Ecrit(dossier / "ESSAI/ESSAI.ORD", ordre);
+  for (const char* nombre : {"25", "30", "-1", "32767"}) {
+    SCOPED_TRACE(nombre);
+    etat.projet.FichierProjet = "ESSAI.QLR";
+    etat.projet.NbCyclesOrdre = 7;
+    etat.OrdreCycles.fill(77);
+    test::Ecrit(dossier / "ESSAI/ESSAI.QLR",
+                "2\r\n1," + std::string(nombre) +
+                    ",\"\",100,\"AUCUN.FCT\",\"ESSAI.ISO\"\r\n\"\",\"\",\"\",\"\",\"\",100\r\n5\r\n");
+    hote.messages.clear();
+    OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR");
+    ASSERT_EQ(hote.messages.size(), 1u);
+    EXPECT_EQ(hote.messages[0].titre, "Erreur ouverture de fichier");
+    EXPECT_EQ(etat.projet.NbCyclesOrdre, 0);
+    EXPECT_EQ(etat.projet.TypeCN, 1);
+    for (std::int16_t position : etat.OrdreCycles) EXPECT_EQ(position, 0);
+    EXPECT_EQ(test::Lit(dossier / "ESSAI/ESSAI.QLR").substr(0, 8), "2\r\n1,0,\"");
+  }
+  // 24 is a full order.
+  test::Ecrit(dossier / "ESSAI/ESSAI.QLR",
+              "2\r\n1,24,\"\",100,\"AUCUN.FCT\",\"ESSAI.ISO\"\r\n\"\",\"\",\"\",\"\",\"\",100\r\n5\r\n");
+  OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR");
+  EXPECT_EQ(etat.projet.NbCyclesOrdre, 24);
+  EXPECT_EQ(etat.OrdreCycles[24], 1);
+  EXPECT_EQ(etat.OrdreCycles[25], 0);
+}
+
+TEST_F(FichierProjet, OrdreNonLuEfface) {
+  // A project without a generated program has no order to read: none of the one before stays.
+  etat.projet.FichierProjet = "ESSAI.QLR";
+  test::Ecrit(dossier / "ESSAI/ESSAI.QLR",
+              "2\r\n0,3,\"\",100,\"AUCUN.FCT\",\"\"\r\n\"\",\"\",\"\",\"\",\"\",100\r\n5\r\n");
+  test::Ecrit(dossier / "ESSAI/ESSAI.ORD", "9\r\n2\r\n5\r\n");
+  etat.OrdreCycles.fill(77);
+  OuvreProjet(etat, hote, dossier / "ESSAI/", "ESSAI.QLR");
+  for (std::int16_t position : etat.OrdreCycles) EXPECT_EQ(position, 0);
 }
 
 TEST_F(FichierProjet, NomsLusRamenesAuDossier) {

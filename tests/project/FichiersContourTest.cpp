@@ -93,14 +93,28 @@ TEST_F(FichiersContour, FichierAbsent) {
   EXPECT_EQ(hote.messages[1].texte.rfind("Fichier de définition du contour fini du cycle non trouvé !\r", 0), 0u);
 }
 
-TEST_F(FichiersContour, FichierTronqueEtTropLong) {
-  // Bytes beyond whole records are no point; records beyond 51 are not read.
+TEST_F(FichiersContour, FichierTropLong) {
+  // Records beyond 51 are not read; 51 marked points count as 51.
   std::string octets;
   for (int k = 1; k <= 60; ++k) octets += std::string("\x01\x00\x00\x00\x80\x3f\x00\x00\x00\x00L\x00\x00\x00\x00\x00", 16);
-  test::Ecrit(dossier / "CYCLE3.PTF", octets + "abc");
+  test::Ecrit(dossier / "CYCLE3.PTF", octets);
   ASSERT_TRUE(ChargeContour(etat, hote, ".PTF"));
   EXPECT_EQ(etat.PointsContour[51].LigneArc, 'L');
-  EXPECT_EQ(NbPointsListe(etat.PointsContour), 50);
+  EXPECT_EQ(NbPointsListe(etat.PointsContour), 51);
+}
+
+TEST_F(FichiersContour, FichierTronqueEnErreur) {
+  // A piece shorter than a record after the last one: the file was cut, the load fails.
+  Points(3);
+  SauveContour(etat, hote, 3, ".PTF");
+  test::Ecrit(dossier / "CYCLE3.PTF", test::Lit(dossier / "CYCLE3.PTF") + "abc");
+  Points(20);  // another contour in memory
+  EXPECT_FALSE(ChargeContour(etat, hote, ".PTF"));
+  ASSERT_EQ(hote.messages.size(), 1u);
+  EXPECT_EQ(hote.messages[0].texte,
+            "Fichier de définition du contour fini du cycle non trouvé !\r   Modifier et valider le CYCLE3.");
+  EXPECT_EQ(etat.ErreurCycle, 1);
+  EXPECT_EQ(NbPointsListe(etat.PointsContour), 0);  // nothing of the other contour is left
 }
 
 }  // namespace

@@ -198,11 +198,36 @@ TEST_F(FichiersCycle, FichiersManquantsOuAbimes) {
   EXPECT_EQ(etat.Annulation, 1);
   EXPECT_EQ(etat.ErreurCycle, 1);
 
-  // A .DEF cut short.
+  // A .DEF cut short: what it does not give takes a new cycle's values, not the previous cycle's.
   etat.ErreurCycle = etat.Annulation = 0;
+  etat.cycle = Rempli();
+  ASSERT_NE(etat.cycle.Vc, 0);
   test::Ecrit(dossier / "CYCLE3.DEF", "\"Coupe\",3\r\n7,\"T\",1\r\n");
   EXPECT_FALSE(ChargeCycle(etat, hote, 3));
   EXPECT_EQ(etat.ErreurCycle, 1);
+  EXPECT_EQ(etat.cycle.DesignationCycle, "Coupe");
+  EXPECT_EQ(etat.cycle.NumOutil, 1);
+  EXPECT_EQ(etat.cycle.NumCorrecteur, 0);
+  EXPECT_EQ(etat.cycle.Vc, 0);
+  EXPECT_EQ(etat.cycle.ModeVitesse, "");
+  EXPECT_EQ(etat.cycle.TypeOutil, 0);
+  EXPECT_EQ(etat.cycle.NumCycle, 3);
+
+  // A .CYC cut short: the same for the type's fields.
+  etat.ErreurCycle = etat.Annulation = 0;
+  etat.cycle = Rempli();
+  etat.cycle.TypeCycle = 2;
+  etat.cycle.NumCycle = 4;
+  SauveCycleDEF(etat, hote);
+  test::Ecrit(dossier / "CYCLE4.CYC", "20,-30,2.5\r\n");
+  etat.cycle.Angle1 = 29;
+  etat.cycle.NbPasses = 8;
+  EXPECT_FALSE(ChargeCycle(etat, hote, 4));
+  EXPECT_EQ(etat.ErreurCycle, 1);
+  EXPECT_EQ(etat.cycle.PasFiletage, 2.5f);
+  EXPECT_EQ(etat.cycle.Angle1, 0.f);
+  EXPECT_EQ(etat.cycle.NbPasses, 0);
+  EXPECT_EQ(etat.cycle.Vc, Rempli().Vc);  // the .DEF was whole
 
   // No file at all.
   EXPECT_FALSE(ChargeCycle(etat, hote, 20));

@@ -283,7 +283,7 @@ TEST_F(Fenetre, ModeFixeSansRunEtOptions) {
   etat.ModeSimu = 1;
   m.Chargement();
   m.Activation();
-  m.Debut();  // until the views come, it only clears
+  m.Debut();  // the fixed run draws its one cycle and ends
   EXPECT_FALSE(m.panneau.Label25Visible);
   EXPECT_EQ(Boutons(), "x-x-xx");
   m.DessinerOutils(false);

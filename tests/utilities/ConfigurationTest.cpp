@@ -19,7 +19,7 @@ class Configuration : public ::testing::Test {
     etat.environnement.RepProgramme = dossier / "prog";
     etat.environnement.RepConfiguration = dossier / "config";
     etat.environnement.RepDonnees = dossier / "donnees";
-    ReglagesParDefaut(etat.reglages, etat.environnement.RepProgramme, etat.environnement.RepDonnees);
+    ReglagesParDefaut(etat.reglages, etat.environnement);
     etat.reglages.PoliceEditeur = "Courier New";
     copie = etat.reglages;
   }

@@ -48,6 +48,14 @@ class ChampTexte::Filtre : public QValidator {
       if (paire) ++i;
     }
     garde += texte.mid(finInsere);
+    // What the edit brings in is cut to the maximum length; a longer filled value may shrink.
+    const qsizetype inseres = garde.size() - debut - (texte.size() - finInsere);
+    const qsizetype limite = std::max<qsizetype>(champ_->longueur_, avant.size());
+    const qsizetype trop = std::min(inseres, garde.size() - limite);
+    if (trop > 0) {
+      garde.remove(debut + inseres - trop, trop);
+      curseur = std::min(curseur, static_cast<int>(debut + inseres - trop));
+    }
     if (garde != texte) {
       texte = garde;
       position = std::max(0, std::min(curseur, static_cast<int>(garde.size())));

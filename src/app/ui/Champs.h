@@ -39,6 +39,11 @@ class ChampTexte : public QLineEdit {
   // The program's own filling is never filtered, as typing is.
   void setText(const QString& texte);
 
+  // The maximum length limits what is typed or pasted, never the program's own filling: a stored
+  // value is shown whole (Qt's own limit would cut it, and the cut value would be stored back).
+  void setMaxLength(int longueur) { longueur_ = longueur; }
+  int maxLength() const { return longueur_; }
+
   // Whether a character would be accepted when typed.
   bool Accepte(QChar c) const;
 
@@ -52,6 +57,7 @@ class ChampTexte : public QLineEdit {
   qsizetype longueurAvant_ = 0;
   bool libre_ = false;
   bool remplissage_ = false;
+  int longueur_ = 32767;
   friend class Filtre;
 };
 

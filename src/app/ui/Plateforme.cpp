@@ -5,12 +5,16 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 
 namespace quelor {
@@ -46,6 +50,25 @@ QString FiltreQt(const std::string& filtre) {
     filtres << description + QStringLiteral(" (") + motifs.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return filtres.join(QStringLiteral(";;"));
+}
+
+bool ChargeTraductionsQt() {
+  auto* traduction = new QTranslator(QCoreApplication::instance());
+  if (!traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete traduction;
+    return false;
+  }
+  return QCoreApplication::installTranslator(traduction);
+}
+
+void ColonnesLisibles(QFileDialog& dialogue) {
+  for (QTreeView* vue : dialogue.findChildren<QTreeView*>()) {
+    QHeaderView* entete = vue->header();
+    for (int i = 0; i < entete->count(); ++i) {
+      const int largeur = entete->sectionSizeHint(i);
+      if (largeur > entete->sectionSize(i)) entete->resizeSection(i, largeur);
+    }
+  }
 }
 
 Plateforme::Plateforme() = default;
@@ -118,6 +141,7 @@ std::string Plateforme::ChoixFichierType(const DialogueFichier& d, int& indexCho
   if (d.indexFiltre >= 1 && d.indexFiltre <= filtres.size())
     dialogue.selectNameFilter(filtres[d.indexFiltre - 1]);
   if (!d.nomFichier.empty()) dialogue.selectFile(Q(d.nomFichier));
+  ColonnesLisibles(dialogue);
   if (dialogue.exec() != QDialog::Accepted) return {};
   const QStringList choisis = dialogue.selectedFiles();
   if (const qsizetype i = filtres.indexOf(dialogue.selectedNameFilter()); i >= 0)

@@ -11,6 +11,7 @@
 #include "app/Hote.h"
 
 class QDialog;
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -97,5 +98,13 @@ QString TexteAffiche(const std::string& texte);
 
 // A filter written "description|pattern|..." as Qt wants it, every pattern matching in any case.
 QString FiltreQt(const std::string& filtre);
+
+// Qt's own texts (standard buttons, file and print dialogs) in French, whatever the system's
+// language; false when the translation is not installed.
+bool ChargeTraductionsQt();
+
+// Qt sizes the columns of its file dialog for English headings: each one is widened to show its
+// heading whole.
+void ColonnesLisibles(QFileDialog& dialogue);
 
 }  // namespace quelor

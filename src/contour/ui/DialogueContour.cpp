@@ -34,6 +34,9 @@ QHBoxLayout* DialogueContour::LigneOKAnnuler(QPushButton*& ok, QPushButton*& ann
   for (QPushButton* b : {ok, annuler}) {
     b->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
     b->setMinimumWidth(Px(1215));
+    // Neither is the default button: Enter in a box or on an option does not press "&OK".
+    b->setAutoDefault(false);
+    b->setDefault(false);
   }
   auto* boutons = new QHBoxLayout;
   boutons->addStretch();

@@ -31,12 +31,6 @@ void GardeLaPlace(QWidget* w) {
 
 }  // namespace
 
-void RemplitDimension(ChampTexte& champ, const QString& texte) {
-  // A shorter limit would cut the value (an exponent form is longer than what can be typed).
-  champ.setMaxLength(std::max<int>(kLongueurDimension, static_cast<int>(texte.size())));
-  champ.setText(texte);
-}
-
 FrmBrut::FrmBrut(Contexte& ctx) : DialogueContour(ctx, "frmbrut", QStringLiteral("Choix du type de contour brut")) {
   const char* const textes[] = {"Définir un contour brut par ses coordonnées", "Brut de forme cylindrique",
                                 "Reprendre le contour brut d'un fichier DXF", "Tour CN avec tourelle arrière",
@@ -171,8 +165,8 @@ void ChargePointBrut(Contexte& ctx, FrmBrut& feuille) {
   EtatPartage& etat = ctx.etat;
   if (ChargeDimensionsBrut(etat, ctx.plateforme)) {
     const float diametre = etat.DiamBrut, longueur = etat.LongBrut;
-    RemplitDimension(*feuille.Texte1(), Q(TexteNombre(diametre)));
-    RemplitDimension(*feuille.Texte2(), Q(TexteNombre(longueur)));
+    feuille.Texte1()->setText(Q(TexteNombre(diametre)));
+    feuille.Texte2()->setText(Q(TexteNombre(longueur)));
   } else {
     feuille.Texte1()->setText(QStringLiteral("0"));
     feuille.Texte2()->setText(QStringLiteral("0"));

@@ -39,8 +39,4 @@ class FrmBrut : public DialogueContour {
 // "0" when it has none.
 void ChargePointBrut(Contexte& ctx, FrmBrut& feuille);
 
-// Fills a dimension field as the program does: a longer text than the field lets the user type
-// stays whole.
-void RemplitDimension(ChampTexte& champ, const QString& texte);
-
 }  // namespace quelor

@@ -53,6 +53,8 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, cons
   b->setToolTip(bulle);
   b->setGeometry(place);
   b->setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
+  b->setAutoDefault(false);
+  b->setDefault(false);
   return b;
 }
 

@@ -61,6 +61,7 @@ FrmDxf::FrmDxf(Contexte& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     b->setObjectName(QString::fromLatin1(nom));
     b->setGeometry(place);
     b->setAutoDefault(false);
+    b->setDefault(false);
     if (operation) connect(b, &QPushButton::clicked, this, [this, operation] { Change(operation); });
     return b;
   };
@@ -93,7 +94,8 @@ FrmDxf::FrmDxf(Contexte& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   CentreFeuille(*this);
   EtatPartage& etat = ctx_.etat;
   const std::string chemin = (etat.CheminDXF.empty() ? std::string() : AjouteBackslash(etat.CheminDXF)) + etat.FichierDXF;
-  setWindowTitle(QStringLiteral("Visualisation du fichier : ") + Q(Majuscules(chemin)));
+  // Folder and file keep their real case: an upper-cased path names no file on this system.
+  setWindowTitle(QStringLiteral("Visualisation du fichier : ") + Q(chemin));
 
   // The opening: read, first window, drawing.
   const LignesDXF lignes = ChargeLignesDXF(chemin, ModeDXF::Vue);

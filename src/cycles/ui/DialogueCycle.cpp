@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,26 +16,6 @@
 #include "generation/TexteNombre.h"
 
 namespace quelor {
-namespace {
-
-// The maximum length of a field limits what is typed or pasted only: the program's own filling
-// shows a stored value whole, as a cut value would be stored back by the field's handling.
-class LongueurMaxi : public QValidator {
- public:
-  LongueurMaxi(const QValidator* filtre, int longueur, QObject* parent)
-      : QValidator(parent), filtre_(filtre), longueur_(longueur) {}
-  State validate(QString& texte, int& position) const override {
-    const State etat = filtre_ ? filtre_->validate(texte, position) : Acceptable;
-    if (etat != Invalid && texte.size() > longueur_) return Invalid;
-    return etat;
-  }
-
- private:
-  const QValidator* filtre_;
-  int longueur_;
-};
-
-}  // namespace
 
 DialogueCycle::DialogueCycle(Contexte& ctx, const QString& nom, const QString& legende)
     : QDialog(ctx.plateforme.Parent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,7 +49,7 @@ ChampTexte* DialogueCycle::Champ(const QString& nom, int longueur, const QString
     champ->DefinitTexteLibre(true);
   else
     champ->DefinitCaracteres(caracteres);
-  if (longueur > 0) champ->setValidator(new LongueurMaxi(champ->validator(), longueur, champ));
+  if (longueur > 0) champ->setMaxLength(longueur);
   return champ;
 }
 

@@ -83,11 +83,8 @@ FrmRecherche::FrmRecherche(QWidget* editeur, bool remplacer, const QString& sele
   rangee->addStretch();
   page->addLayout(rangee);
 
-  if (!selection.isEmpty()) {
-    // The program's own filling is not cut to what the user may type.
-    texte1_->setMaxLength(std::max<int>(kLongueurBoite, static_cast<int>(selection.size())));
-    texte1_->setText(selection);
-  }
+  // The box's maximum length limits typing only: a longer selection is shown whole.
+  if (!selection.isEmpty()) texte1_->setText(selection);
   setFixedSize(sizeHint());
   if (editeur) move(editeur->geometry().center() - rect().center());
 }

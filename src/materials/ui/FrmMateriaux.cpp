@@ -19,7 +19,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <filesystem>
 #include <system_error>
 
@@ -36,22 +35,6 @@ namespace quelor {
 namespace {
 
 const char* const kFiltre = "Materiaux (*.adb)|*.adb";
-
-// The maximum length limits what is typed or pasted, never a stored value shown whole.
-class LongueurSaisie : public QValidator {
- public:
-  LongueurSaisie(const QValidator* filtre, int longueur, QObject* parent)
-      : QValidator(parent), filtre_(filtre), longueur_(longueur) {}
-  State validate(QString& texte, int& position) const override {
-    const State etat = filtre_ ? filtre_->validate(texte, position) : Acceptable;
-    if (etat != Invalid && texte.size() > longueur_) return Invalid;
-    return etat;
-  }
-
- private:
-  const QValidator* filtre_;
-  int longueur_;
-};
 
 // The list sorts as the program's list did: without regard to case.
 class ItemListe : public QListWidgetItem {
@@ -311,7 +294,7 @@ QGroupBox* FrmMateriaux::CreeFiche() {
       champ->DefinitTexteLibre(true);  // the double quote cannot stand in the material file
     else
       champ->DefinitCaracteres(QString::fromLatin1(c.caracteres));
-    champ->setValidator(new LongueurSaisie(champ->validator(), c.longueurSaisie, champ));
+    champ->setMaxLength(c.longueurSaisie);
     champ->installEventFilter(this);
     connect(champ, &QLineEdit::textChanged, annuler_, &QWidget::hide);
     champs_[static_cast<std::size_t>(i)] = champ;

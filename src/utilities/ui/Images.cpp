@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -30,11 +29,7 @@ namespace {
 const QString kAucun = QStringLiteral("Aucun séléctionné");
 
 // A millimetre box: three digits can be typed, a longer value the program fills in stays whole.
-void Remplit(ChampTexte& champ, double valeur) {
-  const QString texte = Q(TexteNombre(valeur));
-  champ.setMaxLength(std::max<int>(3, static_cast<int>(texte.size())));
-  champ.setText(texte);
-}
+void Remplit(ChampTexte& champ, double valeur) { champ.setText(Q(TexteNombre(valeur))); }
 
 }  // namespace
 
@@ -200,6 +195,7 @@ ImpImg::ImpImg(Contexte& ctx, const FrmBmp& images)
     textes_[k] = new ChampTexte(k < 2 ? static_cast<QWidget*>(frame2_) : cadre3);
     textes_[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
     textes_[k]->DefinitCaracteres(kChiffres);
+    if (k < 2) textes_[k]->setMaxLength(3);
     textes_[k]->DefinitCouleur(kVertClair);
     textes_[k]->setFixedWidth(Pixels(735));
     anneau->Ajoute(textes_[k]);

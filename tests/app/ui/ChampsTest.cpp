@@ -38,6 +38,29 @@ TEST(Champs, FiltreDesTouches) {
   EXPECT_EQ(c.cursorPosition(), 2);
 }
 
+TEST(Champs, LongueurMaxiPourLaFrappeSeulement) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kDecimalSigne);
+  c.setMaxLength(5);
+  d.show();
+  c.setText(QStringLiteral("-1.234568E+07"));
+  EXPECT_EQ(c.text(), "-1.234568E+07");  // shown whole
+  c.end(false);
+  QTest::keyClicks(&c, "1");
+  EXPECT_EQ(c.text(), "-1.234568E+07");  // it cannot grow
+  QTest::keyClick(&c, Qt::Key_Backspace);
+  EXPECT_EQ(c.text(), "-1.234568E+0");   // but it can shrink
+  c.selectAll();
+  QTest::keyClicks(&c, "123456");
+  EXPECT_EQ(c.text(), "12345");
+  c.clear();
+  QApplication::clipboard()->setText(QStringLiteral("9x87654"));
+  c.paste();
+  EXPECT_EQ(c.text(), "98765");
+  EXPECT_EQ(c.cursorPosition(), 5);
+}
+
 TEST(Champs, ChiffresSeulsApresUnNombreNegatifRempli) {
   QDialog d;
   ChampTexte c(&d);

@@ -246,13 +246,14 @@ TEST_F(Contours, BrutCylindriqueDansLesDeuxSensEtRelu) {
 }
 
 TEST_F(Contours, CylindreSansContourFini) {
-  test::Ecrit(dossier / "CYCLE3.PTB", "ancien");
+  const std::string ancien = Enregistrement(1, 60, -80, 'L');
+  test::Ecrit(dossier / "CYCLE3.PTB", ancien);
   p.dialogues.push_back([&](QDialog& d) { Clic(d, "Commande1"); });
   ChoixTypeBrut(ctx);
   ASSERT_EQ(p.hote.messages.size(), 1u);
   EXPECT_EQ(p.hote.messages[0].texte,
             "Fichier de définition du contour fini du cycle non trouvé !\r   Modifier et valider le CYCLE3.");
-  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), "ancien");
+  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), ancien);
   EXPECT_EQ(etat.ErreurCycle, 1);
 }
 
@@ -279,6 +280,55 @@ TEST_F(Contours, DimensionsAuClavier) {
   });
   ChoixTypeBrut(ctx);
   EXPECT_EQ(etat.Annulation, 0);
+  EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTB"));
+}
+
+// Neither window has a default button: Enter on an option or in a box writes, copies and closes
+// nothing.
+void SansBoutonParDefaut(QDialog& d) {
+  for (QPushButton* b : d.findChildren<QPushButton*>()) {
+    EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+  }
+}
+
+TEST_F(Contours, EntreeDansLeChoixDuContourNeValidePas) {
+  ContourFini(1, Fini());
+  p.dialogues.push_back([&](QDialog& d) {
+    SansBoutonParDefaut(d);
+    QTest::keyClick(Option(d, 1), Qt::Key_Return);
+    Choisit(d, 2);
+    auto* numero = Controle<QLineEdit>(d, "Texte1");
+    test::Tape(numero, "1");
+    QTest::keyClick(numero, Qt::Key_Return);
+    QTest::keyClick(numero, Qt::Key_Enter);
+    QTest::keyClick(Option(d, 2), Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    SansBoutonParDefaut(d);
+  });
+  ChoixTypeContour(ctx);
+  EXPECT_EQ(p.dialoguesVus, std::vector<QString>{"frmchoixcnt"});  // no point editor either
+  EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTF"));
+}
+
+TEST_F(Contours, EntreeDansLeChoixDuBrutNeValidePas) {
+  ContourFini(3, Fini());
+  p.dialogues.push_back([&](QDialog& d) {
+    SansBoutonParDefaut(d);
+    QApplication::setActiveWindow(&d);
+    QTest::keyClick(Option(d, 2), Qt::Key_Return);
+    auto* diametre = Controle<QLineEdit>(d, "Texte1");
+    diametre->setFocus();
+    test::Tape(diametre, "50");
+    QTest::keyClick(diametre, Qt::Key_Return);
+    QTest::keyClick(Controle<QLineEdit>(d, "Texte2"), Qt::Key_Enter);
+    Choisit(d, 1);
+    QTest::keyClick(Option(d, 1), Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    SansBoutonParDefaut(d);
+  });
+  ChoixTypeBrut(ctx);
+  EXPECT_EQ(p.dialoguesVus, std::vector<QString>{"frmbrut"});
   EXPECT_FALSE(FichierExiste(dossier / "CYCLE3.PTB"));
 }
 
@@ -325,7 +375,8 @@ TEST_F(Contours, BrutParCoordonneesEtDXF) {
 }
 
 TEST_F(Contours, ImportDXFDuBrutSansContourFini) {
-  test::Ecrit(dossier / "CYCLE3.PTB", "ancien");
+  const std::string ancien = Enregistrement(1, 60, -80, 'L');
+  test::Ecrit(dossier / "CYCLE3.PTB", ancien);
   p.hote.fichiers = {dossier / "dxf/BRUT.DXF"};
   p.dialogues.push_back([&](QDialog& d) {
     Choisit(d, 3);
@@ -336,7 +387,7 @@ TEST_F(Contours, ImportDXFDuBrutSansContourFini) {
   ASSERT_EQ(p.hote.messages.size(), 1u);
   EXPECT_EQ(p.hote.messages[0].texte,
             "Fichier de définition du contour fini du cycle non trouvé !\r   Modifier et valider le CYCLE3.");
-  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), "ancien");
+  EXPECT_EQ(test::Lit(dossier / "CYCLE3.PTB"), ancien);
 }
 
 // --- A roughing cycle's chain, as its creation runs it ------------------------------------------

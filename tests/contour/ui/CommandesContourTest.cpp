@@ -56,7 +56,7 @@ TEST_F(CommandeDXF, OuvreLaVisionneuse) {
   });
   f.BoutonClique(1, QStringLiteral("dxf"));
   EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmdxf"}));
-  EXPECT_EQ(titre, "Visualisation du fichier : " + QString::fromStdString(chemin).toUpper());
+  EXPECT_EQ(titre, "Visualisation du fichier : " + QString::fromStdString(chemin));  // its real case
   EXPECT_EQ(etat.FichierDXF, "exemple_r12.dxf");
   EXPECT_EQ(etat.CheminDXF, test::Fixture("dxf/"));
   EXPECT_EQ(etat.FichierChoisi, chemin);

@@ -62,7 +62,7 @@ TEST_F(Visionneuse, DessineLeFichierSurFondNoir) {
   const auto f = Ouvre(test::Fixture("dxf/"), "exemple_2018.dxf");
   EXPECT_EQ(f->objectName(), "frmdxf");
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Visualisation du fichier : ") +
-                                  QString::fromStdString(test::Fixture("dxf/exemple_2018.dxf")).toUpper());
+                                  QString::fromStdString(test::Fixture("dxf/exemple_2018.dxf")));
   EXPECT_TRUE(plateforme.hote.messages.empty());
   ASSERT_EQ(f->Elements().NbEntites, 2);
 

@@ -195,9 +195,12 @@ TEST_F(DialoguesFiletage, ComptesBornesEtTouches) {
     EXPECT_EQ(etat.cycle.NbFilets, 0);
     Remplace(d, "Texte10", "12345");
     EXPECT_EQ(Texte(d, "Texte10"), "1234");
-    // No thread is cut in zero passes.
+    // The count stored is the one the box shows, zero and an emptied box included.
     Remplace(d, "Texte10", "0");
-    EXPECT_EQ(etat.cycle.NbPasses, 1);
+    EXPECT_EQ(etat.cycle.NbPasses, 0);
+    Remplace(d, "Texte10", "7");
+    Remplace(d, "Texte10", "");
+    EXPECT_EQ(etat.cycle.NbPasses, 0);
     Remplace(d, "Texte1", "-20.5");
     EXPECT_EQ(etat.cycle.XFin, -20.5f);
     Clique(d, "Command1");
@@ -217,7 +220,7 @@ TEST_F(DialoguesFiletage, NombreDeFiletsLuHorsLimites) {
   etat.cycle.NbPasses = 0;
   Puis([&](QDialog& d) { Clique(d, "Commande1"); });
   SaisieFiletage(ctx);
-  EXPECT_EQ(Fichier("CYCLE2.CYC"), "16,-25,2,0,0,1\r\n0,1.226,.05,9,1\r\n");
+  EXPECT_EQ(Fichier("CYCLE2.CYC"), "16,-25,2,0,0,1\r\n0,1.226,.05,9,0\r\n");
 }
 
 }  // namespace

@@ -569,5 +569,17 @@ TEST_F(Editeur, OrientationDeLImprimante) {
   EXPECT_TRUE(paysage->isChecked());
 }
 
+// A selection longer than what may be typed in the search box is shown whole; typing cannot
+// lengthen it.
+TEST(Recherche, SelectionLongueEntiere) {
+  const QString selection(300, QLatin1Char('G'));
+  FrmRecherche dialogue(nullptr, false, selection);
+  EXPECT_EQ(dialogue.Texte1()->text(), selection);
+  dialogue.Texte1()->setFocus();
+  QTest::keyClick(dialogue.Texte1(), Qt::Key_End);
+  QTest::keyClicks(dialogue.Texte1(), "X");
+  EXPECT_EQ(dialogue.Texte1()->text(), selection);
+}
+
 }  // namespace
 }  // namespace quelor

@@ -101,13 +101,14 @@ TEST_F(GenerationUi, GenererDepuisLeMenu) {
   EXPECT_EQ(plateforme.hote.statuts.back(), kTexteRepos);
 }
 
-TEST_F(GenerationUi, ProgrammeExistantEtControleurPasEncoreLa) {
+TEST_F(GenerationUi, ProgrammeExistantRemplaceParSiemens) {
   projet.projet.FichierProg = "ANCIEN.ISO";
   projet.projet.ProgGenere = 1;
   projet.projet.DecalageZ = 25;
   projet.projet.TypeCN = 0;
   Ouvre();
-  bool ouvert = false;
+  test::Ecrit(Dossier() + "ANCIEN.ISO", "ancien");
+  bool ouvert = true;
   Puis([&](QDialog& d) {
     // The warning came before the dialog showed.
     ASSERT_EQ(plateforme.hote.messages.size(), 1u);
@@ -122,15 +123,34 @@ TEST_F(GenerationUi, ProgrammeExistantEtControleurPasEncoreLa) {
     ouvert = d.isVisible();
   });
   Commande();
-  EXPECT_TRUE(ouvert) << "nothing generated: the dialog stays for another choice";
+  EXPECT_FALSE(ouvert);
+  EXPECT_EQ(test::Lit(Dossier() + "ANCIEN.ISO").rfind("%100(ARBRE)\r\n(DATE : ", 0), 0u);
+  // The roughing's contour went into its subprogram, announced once it was on disk.
+  EXPECT_EQ(test::Lit(Dossier() + "SPF101.ISO").rfind("%SPF 101\r\nN10 G01 X20 Z0\r\n", 0), 0u);
   ASSERT_EQ(plateforme.hote.messages.size(), 2u);
-  EXPECT_EQ(plateforme.hote.messages[1].texte,
-            "Le post-processeur CNC SIEMENS 820T n'est pas encore disponible !\rChoisir un autre post-processeur.");
-  EXPECT_FALSE(FichierExiste(Dossier() + "ANCIEN.ISO"));
+  EXPECT_EQ(plateforme.hote.messages[1].texte, "Fichier Profil du cycle N° 1 enregistré dans le fichier : SPF101.ISO");
+  EXPECT_EQ(plateforme.hote.messages[1].titre, "Sauvegarde du profil 101");
   EXPECT_EQ(etat.projet.TypeCN, 10);
   Projet relu;
   LitFichierProjet(test::Lit(Dossier() + "ARBRE.QLR"), relu);
   EXPECT_EQ(relu.TypeCN, 10);
+  EXPECT_EQ(relu.ProgGenere, 1);
+}
+
+TEST_F(GenerationUi, FagorDepuisLeDialogue) {
+  Ouvre();
+  Puis([&](QDialog& d) {
+    Clique(d, "Option7");
+    Clique(d, "Commande1");
+    EXPECT_FALSE(d.isVisible());
+  });
+  Commande();
+  EXPECT_EQ(test::Lit(Dossier() + "ARBRE.ISO").rfind("%100(ARBRE) \r\nN10 (DATE : ", 0), 0u);
+  EXPECT_TRUE(plateforme.hote.messages.empty());
+  Projet relu;
+  LitFichierProjet(test::Lit(Dossier() + "ARBRE.QLR"), relu);
+  EXPECT_EQ(relu.TypeCN, 7);
+  EXPECT_EQ(relu.ProgGenere, 1);
 }
 
 TEST_F(GenerationUi, NumeroNomEtBoutons) {

@@ -194,6 +194,38 @@ TEST_F(PagesConfig, AideDuChoixDuJeu) {
   EXPECT_EQ(etat.JeuDefautFCT, 3);
 }
 
+// Showing a page and validating it leaves the file as it was, byte for byte, whatever the length of
+// the values it shows.
+TEST_F(PagesConfig, ValiderSansRienChangerReecritLeFichierALIdentique) {
+  ConfigMachine& c = etat.config;
+  AppliqueCodesDefaut(c, 2);
+  for (std::int16_t* v : {&c.GammeMini1, &c.GammeMini3, &c.GammeMini5, &c.GammeMaxi2, &c.GammeMaxi4})
+    *v = -32768;
+  for (std::int16_t* v : {&c.GammeMini2, &c.GammeMini4, &c.GammeMaxi1, &c.GammeMaxi3, &c.GammeMaxi5})
+    *v = 32767;
+  c.VitesseBrocheMaxi = -32768;
+  c.DepartArrosage = 2;
+  c.XChangeOutil = 12345678.f;
+  c.ZChangeOutil = -3.402823e38f;
+  c.LigneInit1 = "G40 G80 G90 G95 G97 G18 G21 G54 M05 M09 [initialisation complète du tour]";
+  c.MFinProg = "M30 M99 M02 M30 M99 M02 M30 M99 M02";
+  c.Question5 = std::string(80, 'Q');
+  etat.projet.FichierConfig = "TOUR.FCT";
+  const std::string fichier = TexteConfigMachine(c);
+  test::Ecrit(racine / "TOUR.FCT", fichier);
+  const struct {
+    PageConfig page;
+    const char* valider;
+  } pages[] = {{PageConfig::M, "Command2"}, {PageConfig::G, "Command3"}, {PageConfig::D, "Command1"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.valider);
+    plateforme.dialogues = {[&](QDialog& d) { Clique(d, p.valider); }};
+    EXPECT_EQ(MontrePageConfig(ctx, p.page, "TOUR"), SortiePage::Valider);
+    EXPECT_EQ(test::Lit(racine / "TOUR.FCT"), fichier);
+  }
+  EXPECT_TRUE(plateforme.hote.messages.empty());
+}
+
 TEST_F(PagesConfig, VitesseTropGrandeRefusee) {
   etat.projet.FichierConfig = "TOUR.FCT";
   plateforme.dialogues = {[this](QDialog& d) {

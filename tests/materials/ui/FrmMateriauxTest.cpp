@@ -74,7 +74,7 @@ FicheMateriau Fiche(std::initializer_list<const char*> textes) {
 class Materiaux : public ::testing::Test {
  protected:
   void SetUp() override {
-    etat.environnement = {dossier / "prog", dossier / "config", dossier / "donnees"};
+    etat.environnement = {dossier / "prog", dossier / "config", dossier / "donnees", dossier / "perso"};
     std::filesystem::create_directories(dossier / "prog");
     std::filesystem::create_directories(dossier / "donnees");
     std::filesystem::create_directories(dossier / "ESSAI");
@@ -303,6 +303,28 @@ TEST_F(Materiaux, TypeObligatoireEtChamps) {
   ASSERT_EQ(t->Nombre(), 2);
   EXPECT_EQ(t->Fiche(1)[0], "LAITON");
   EXPECT_EQ(t->Fiche(1)[13], " ");
+}
+
+// A stored value longer than what may be typed is shown and stored whole; editing it may shorten
+// it, never lengthen it.
+TEST_F(Materiaux, ValeurLongueEntiere) {
+  const std::string travail = dossier / "donnees/Materiaux.adb";
+  ASSERT_TRUE(CreeBaseMateriaux(travail, {Fiche({"ACIER", "C45", "1234567", "0.12345678"})}));
+  Fenetre([&](QDialog& d) {
+    EXPECT_EQ(Champ(d, 2)->text(), "1234567");
+    EXPECT_EQ(Champ(d, 3)->text(), "0.12345678");
+    Clique(d, "cmdUpdate");
+    Champ(d, 2)->setFocus();
+    QTest::keyClick(Champ(d, 2), Qt::Key_End);
+    QTest::keyClick(Champ(d, 2), Qt::Key_Backspace);
+    QTest::keyClicks(Champ(d, 2), "89");
+    EXPECT_EQ(Champ(d, 2)->text(), "123456");
+    Clique(d, "cmdRefresh");
+  });
+  auto t = TableMateriaux::Ouvre(travail);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Fiche(0)[2], "123456");
+  EXPECT_EQ(t->Fiche(0)[3], "0.12345678");
 }
 
 // An Access base is read by mdb-export and its records go into a new base of ours.

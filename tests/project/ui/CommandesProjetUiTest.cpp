@@ -14,7 +14,7 @@ namespace {
 TEST(CommandesProjetFenetre, CreerDepuisLaBarreEtQuitter) {
   test::DossierTemporaire dossier;
   EtatPartage etat;
-  etat.environnement = {dossier / "prog", dossier / "config", dossier / "donnees"};
+  etat.environnement = {dossier / "prog", dossier / "config", dossier / "donnees", dossier / "perso"};
   test::PlateformeScriptee plateforme;
   Feuille1 f(etat, plateforme);
   f.Charge();

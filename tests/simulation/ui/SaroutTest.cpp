@@ -112,10 +112,11 @@ TEST_F(Simulation, DuMenuALaFenetreDeSimulation) {
     EXPECT_FALSE(Actif(d, 2));
     EXPECT_FALSE(Actif(d, 4));
     EXPECT_FALSE(Actif(d, 11));
-    // "Début": until the views come, the picture is only cleared.
+    // "Début": the run starts; while it draws, "Pause" is enabled, "Début" and "Cycle suivant" not.
     Clique(d, "Command3");
-    EXPECT_TRUE(Actif(d, 3));
+    EXPECT_FALSE(Actif(d, 3));
     EXPECT_FALSE(Actif(d, 2));
+    EXPECT_TRUE(Actif(d, 4));
     EXPECT_EQ(Libelle(d, 16), "Z  :");
     // Options and sliders reach the shared state.
     Clique(d, "Option2");

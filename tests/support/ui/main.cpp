@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ui/Plateforme.h"
+
 int main(int argc, char** argv) {
   std::string modele = (std::filesystem::temp_directory_path() / "quelor-ui-XXXXXX").string();
   const char* base = mkdtemp(modele.data());
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quelor"));
+  // Standard boxes and dialogs in French, as the program shows them; the process keeps the
+  // locale of its environment, so a run under a comma-decimal locale tests the number texts.
+  quelor::ChargeTraductionsQt();
   ::testing::InitGoogleTest(&argc, argv);
   const int r = RUN_ALL_TESTS();
   if (base) std::filesystem::remove_all(base);

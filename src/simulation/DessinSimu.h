@@ -1,0 +1,62 @@
+#pragma once
+// What the simulation views share: their failures, checked lines and circles, the reference marks,
+// the loads that stop a run, the header printed on the picture.
+#include <stdexcept>
+#include <string>
+
+#include "app/Surface.h"
+#include "simulation/ContexteSimu.h"
+#include "simulation/Tache.h"
+
+namespace quelor {
+
+struct CycleCourant;
+
+// How a run stops before its end. Erreur: "Erreur dans la simulation" and `Abandon` 1; Incomplet:
+// a cycle or contour that cannot be loaded, "Erreur dans la simulation du programme !" and
+// `Annulation` 1; Silencieux: the run returns without a word. A view that lets it out to the window
+// ends there with the window's own message.
+class ArretSimu : public std::runtime_error {
+ public:
+  enum class Genre { Erreur, Incomplet, Silencieux };
+  explicit ArretSimu(Genre genre) : std::runtime_error("Erreur dans la simulation"), genre_(genre) {}
+  Genre genre() const { return genre_; }
+
+ private:
+  Genre genre_;
+};
+
+// Runs a view and takes its stops: the message of each kind and its flag; nothing follows.
+Tache RunSimu(ContexteSimu& c, Tache vue);
+
+// A line or circle of the drawing; a value that is not finite stops the run (Erreur), so none
+// reaches the picture.
+void LigneSimu(ContexteSimu& c, double h1, double v1, double h2, double v2, Couleur couleur);
+void CercleSimu(ContexteSimu& c, double h, double v, double rayon, Couleur couleur);
+
+// A colour of the colour mode, or `CouleurTrait` in black and white.
+Couleur CouleurUsinage(const ContexteSimu& c, Couleur couleur);
+
+// The reference marks in `CouleurTrait`: along the horizontal axis to 9/10 of `XMaxiSimu` (towards
+// -Z in the C-axis view), up the vertical axis to 4/5 of `ZMaxiSimu`, and a circle about the
+// origin of radius |XMaxiSimu / ZMaxiSimu + 1|, left out while `ZMaxiSimu` is 0.
+void ReperesSimu(ContexteSimu& c, bool axeC);
+
+// Loads cycle n; one that cannot be loaded stops the run (Incomplet).
+void ChargeCycleSimu(ContexteSimu& c, int n);
+// Loads that contour of the current cycle (".PTF" or ".PTB", kept in `ExtFichier`) and counts its
+// points into `NbPoints`; one that cannot be loaded stops the run at once (Incomplet), after the
+// loader's own box, so no cycle is drawn from another cycle's points.
+void ChargeContourSimu(ContexteSimu& c, const std::string& extension);
+
+// The two lines of the cycle header, each ending in 100 blanks.
+struct LignesEntete {
+  std::string designation, outil;
+};
+LignesEntete TexteEnteteDessin(const CycleCourant& cycle);
+// Prints them on the picture, opaque, in `CouleurTrait`: at the top left in the rear-turret view;
+// the first line 3.5 line heights above the bottom edge in the front-turret view, 2.5 in the
+// C-axis view.
+void EcritEnteteDessin(ContexteSimu& c);
+
+}  // namespace quelor

@@ -1,0 +1,318 @@
+#include "simulation/TournageFixe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/EtatPartage.h"
+#include "app/Nombres.h"
+#include "generation/TexteNombre.h"
+#include "simulation/Deplacements.h"
+#include "simulation/DessinSimu.h"
+#include "simulation/ModeleSarout.h"
+#include "simulation/PanneauSimu.h"
+#include "simulation/Simulations.h"
+
+namespace quelor {
+namespace {
+
+// The order array holds positions 0 to 25.
+constexpr int kPositionsOrdre = 25;
+
+PointSimu Approche(const CycleCourant& cy) { return {cy.ZApproche, cy.XApproche / 2}; }
+PointSimu Retrait(const CycleCourant& cy) { return {cy.ZRetrait, cy.XRetrait / 2}; }
+PointSimu Attente(const EtatSimulation& s) { return {s.XAttenteSimu, s.ZAttenteSimu}; }
+
+void Ligne(ContexteSimu& c, PointSimu a, PointSimu b, Couleur couleur) { LigneSimu(c, a.Z, a.X, b.Z, b.X, couleur); }
+
+// What the run keeps from one cycle to the next: the cycle colour and a hole's target.
+struct Tenu {
+  Couleur couleur = kNoir;
+  float cible = 0;
+};
+
+class DessinTour {
+ public:
+  explicit DessinTour(ContexteSimu& c) : c_(c), cy_(c.etat.cycle), s_(c.etat.simu) {}
+
+  void Cycle(Tenu& tenu) {
+    const int t = cy_.TypeCycle;
+    if (const auto couleur = CouleurCycleTour(t)) tenu.couleur = CouleurUsinage(c_, *couleur);
+    if (t == 1 || t == 3 || t == 7 || t == 8 || t == 12 || t == 41 || t == 42) return Contour(tenu.couleur);
+    if (t == 2) return Filetage(tenu.couleur);
+    if (t == 13) return Forme(tenu.couleur);
+    if (t == 4) return Gorge(tenu.couleur);
+    if (t == 5 || t == 6 || t == 9 || t == 10 || (t >= 20 && t <= 39)) {
+      if (const auto d = CibleTrou(cy_)) tenu.cible = *d;
+      return Trou(tenu.couleur, tenu.cible);
+    }
+    if (t == 11 || t == 14) return Barre(tenu.couleur);
+  }
+
+ private:
+  void LigneAttente() {
+    if (c_.etat.reglages.TrajectoiresOutils == 1) Ligne(c_, Attente(s_), Approche(cy_), s_.CouleurTrait);
+  }
+  void LigneRetour() {
+    if (c_.etat.reglages.TrajectoiresOutils == 1) Ligne(c_, Retrait(cy_), Attente(s_), s_.CouleurTrajectoire);
+  }
+
+  void Contour(Couleur& couleur) {
+    const int t = cy_.TypeCycle;
+    const bool ebauche = t == 1 || t == 3 || t == 12;
+    LigneAttente();
+    if (t == 41 || t == 42) c_.panneau.Label[23] = "Rotation axe C : " + TexteNombre(cy_.AngleOrigine) + " degrés";
+    const PointSimu p0 = PointTournage(c_.etat, 0);
+    if (!ebauche) Ligne(c_, Approche(cy_), p0, couleur);
+    ChargeContourSimu(c_, ".PTF");
+    for (const ElementContour& e : ContourTournage(c_.etat)) {
+      if (c_.etat.Abandon == 1) throw ArretSimu(ArretSimu::Genre::Silencieux);
+      TraceElement(c_, e, couleur);
+    }
+    const PointSimu dernier = PointTournage(c_.etat, c_.etat.NbPoints);
+    if (t == 1) {
+      ChargeContourSimu(c_, ".PTB");
+      couleur = CouleurUsinage(c_, kCyan);
+      s_.CouleurDessin = couleur;
+      const bool axiale = cy_.TypeEbauche == "A";
+      bool premier = true;
+      // In radial roughing a straight first element of the raw stock is not drawn.
+      for (const ElementContour& e : ContourTournage(c_.etat, 0, 0, dernier)) {
+        if (!premier || e.arc || axiale) TraceElement(c_, e, s_.CouleurDessin);
+        premier = false;
+      }
+    }
+    if (t == 12) {
+      Ligne(c_, Approche(cy_), p0, couleur);
+      Ligne(c_, Approche(cy_), dernier, couleur);
+    }
+    if (t != 3) Ligne(c_, PointTournage(c_.etat, c_.etat.NbPoints), Retrait(cy_), s_.CouleurTrajectoire);
+    LigneRetour();
+  }
+
+  void Forme(Couleur couleur) {
+    LigneAttente();
+    ChargeContourSimu(c_, ".PTF");
+    const std::optional<int> n = NbPassesForme(cy_);
+    if (!n) throw ArretSimu(ArretSimu::Genre::Erreur);
+    for (int i = 1; i <= *n; ++i) {
+      const DecalagePasse d = DecalagePasseForme(cy_, i, *n);
+      s_.DecalageProfilX = d.dx;
+      for (const ElementContour& e : ContourTournage(c_.etat, d.dz, d.dx)) TraceElement(c_, e, couleur);
+      if (i != *n) {
+        Ligne(c_, PointTournage(c_.etat, c_.etat.NbPoints, d.dz, d.dx), Retrait(cy_), s_.CouleurTrajectoire);
+        Ligne(c_, Retrait(cy_), Approche(cy_), s_.CouleurTrajectoire);
+        Ligne(c_, Approche(cy_), PointTournage(c_.etat, 0, d.dz, d.dx), s_.CouleurTrajectoire);
+      }
+    }
+    LigneRetour();
+  }
+
+  void Filetage(Couleur couleur) {
+    LigneAttente();
+    const float rayon = cy_.XFin / 2;
+    const PointSimu debut{cy_.ZApproche, rayon};
+    Ligne(c_, Approche(cy_), debut, couleur);
+    Ligne(c_, debut, {cy_.ZFin, rayon}, couleur);
+    if (cy_.TypeFiletage == 1 || cy_.TypeFiletage == 2) {
+      const float fond = cy_.TypeFiletage == 1 ? rayon - cy_.Profondeur : rayon + cy_.Profondeur;
+      Ligne(c_, debut, {cy_.ZApproche, fond}, s_.CouleurTrait);
+      Ligne(c_, {cy_.ZApproche, fond}, {cy_.ZFin, fond}, couleur);
+      Ligne(c_, {cy_.ZFin, fond}, {cy_.ZFin, cy_.XApproche / 2}, s_.CouleurTrajectoire);
+    }
+    Ligne(c_, {cy_.ZFin, cy_.XApproche / 2}, Retrait(cy_), s_.CouleurTrajectoire);
+    LigneRetour();
+  }
+
+  void Gorge(Couleur couleur) {
+    LigneAttente();
+    const float xa = cy_.XApproche / 2, fond = cy_.DiamFondGorge / 2;
+    Ligne(c_, Approche(cy_), {cy_.ZApproche, fond}, couleur);
+    const PlongeesGorge g = PlongeesDeGorge(cy_);
+    float z = cy_.ZApproche;
+    for (const float suivant : g.plongees) {
+      Ligne(c_, {z, xa}, {suivant, xa}, s_.CouleurTrait);
+      Ligne(c_, {suivant, xa}, {suivant, fond}, couleur);
+      z = suivant;
+    }
+    Ligne(c_, {g.fin, xa}, Retrait(cy_), s_.CouleurTrajectoire);
+    LigneRetour();
+  }
+
+  void Trou(Couleur couleur, float cible) {
+    LigneAttente();
+    if (cy_.TypeCycle < 30)
+      Ligne(c_, Approche(cy_), {cible, cy_.XApproche / 2}, couleur);
+    else
+      Ligne(c_, Approche(cy_), {cy_.ZApproche, cible}, couleur);
+    Ligne(c_, Approche(cy_), Retrait(cy_), s_.CouleurTrajectoire);
+    LigneRetour();
+  }
+
+  void Barre(Couleur couleur) {
+    LigneAttente();
+    const PointSimu p0 = PointTournage(c_.etat, 0);
+    Ligne(c_, Approche(cy_), p0, couleur);
+    if (cy_.TypeCycle == 11) {
+      Ligne(c_, p0, Retrait(cy_), s_.CouleurTrajectoire);
+    } else {
+      const PointSimu tire{cy_.ZRetraitTireBarre, cy_.XRetraitTireBarre / 2};
+      Ligne(c_, p0, tire, couleur);
+      Ligne(c_, tire, Retrait(cy_), couleur);
+    }
+    LigneRetour();
+  }
+
+  ContexteSimu& c_;
+  const CycleCourant& cy_;
+  EtatSimulation& s_;
+};
+
+// The final step: "Début" and "&Quitter" enabled, "Cycle suivant" not; `Abandon` stays.
+void EtapeFinale(ContexteSimu& c) {
+  c.panneau.Actif[2] = false;
+  c.panneau.Actif[3] = c.panneau.Actif[1] = true;
+  c.etat.simu.SimuLancee = 0;
+}
+
+Tache DeroulementFixeTour(ContexteSimu& c) {
+  EtatPartage& etat = c.etat;
+  if (etat.Abandon == 1) co_return;
+  etat.ErreurCycle = 0;
+  if (etat.projet.NbCyclesOrdre == 0 || etat.Annulation == 1) {
+    etat.Annulation = 0;
+    co_return;
+  }
+  c.dessin.Efface();
+  etat.simu.SuiteSimu = false;
+  const int nb = etat.projet.NbCyclesOrdre;
+  if (nb > kPositionsOrdre) throw ArretSimu(ArretSimu::Genre::Erreur);
+  ReperesSimu(c, false);
+  Tenu tenu;
+  for (int k = 1; k <= nb; ++k) {
+    if (etat.Abandon == 1) break;
+    ChargeCycleSimu(c, etat.OrdreCycles[static_cast<std::size_t>(k)]);
+    if (c.panneau.Check1) EcritEnteteDessin(c);
+    Entete(c.panneau, etat.cycle);
+    if (etat.reglages.DessinerOutils == 1) TraceOutil(c, etat.cycle.XApproche / 2, etat.cycle.ZApproche);
+    DessinTour(c).Cycle(tenu);
+
+    if (etat.Abandon == 1) co_return;
+    c.panneau.Actif[2] = c.panneau.Actif[3] = c.panneau.Actif[1] = true;
+    etat.simu.SimuLancee = 0;
+    etat.simu.SuiteSimu = false;
+    if (k != nb) {
+      // A new "Début" ends this run where it waits.
+      co_await AttenteSuite(c);
+      c.panneau.Actif[2] = c.panneau.Actif[3] = true;
+      c.panneau.Actif[1] = false;
+    }
+    if (etat.Abandon == 1) break;
+  }
+  EtapeFinale(c);
+}
+
+}  // namespace
+
+PointSimu PointTournage(const EtatPartage& etat, int i, float dz, float dx) {
+  if (i <= 0 || i >= static_cast<int>(etat.PointsContour.size()))
+    return {etat.cycle.ZPremierPoint + dz, etat.cycle.XPremierPoint / 2 + dx};
+  const PointContour& p = etat.PointsContour[static_cast<std::size_t>(i)];
+  return {p.Z + dz, p.X / 2 + dx};
+}
+
+std::vector<ElementContour> ContourTournage(const EtatPartage& etat, float dz, float dx,
+                                            std::optional<PointSimu> depart) {
+  std::vector<ElementContour> elements;
+  PointSimu debut = depart ? *depart : PointTournage(etat, 0, dz, dx);
+  const int nb = std::clamp<int>(etat.NbPoints, 0, 50);
+  for (int i = 1; i <= nb; ++i) {
+    const PointContour& p = etat.PointsContour[static_cast<std::size_t>(i)];
+    const PointSimu fin = PointTournage(etat, i, dz, dx);
+    elements.push_back({debut, fin, p.LigneArc == 'A', p.Sens});
+    debut = fin;
+  }
+  return elements;
+}
+
+void TraceElement(ContexteSimu& c, const ElementContour& e, Couleur couleur) {
+  if (!e.arc) {
+    Ligne(c, e.debut, e.fin, couleur);
+    return;
+  }
+  EtatSimulation& s = c.etat.simu;
+  s.ZDebutArc = e.debut.Z;
+  s.XDebutArc = e.debut.X;
+  s.ZFinArc = e.fin.Z;
+  s.XFinArc = e.fin.X;
+  s.CouleurDessin = couleur;
+  if (s.TypeSimu == 2)
+    TraceArcInverse(c, s.ZDebutArc, s.XDebutArc, s.ZFinArc, s.XFinArc, e.sens, s.CouleurDessin);
+  else
+    TraceArc(c, s.ZDebutArc, s.XDebutArc, s.ZFinArc, s.XFinArc, e.sens, s.CouleurDessin);
+}
+
+std::optional<int> NbPassesForme(const CycleCourant& cy) {
+  float d = 0;
+  if (cy.TypeEbauche == "A")
+    d = cy.XApproche > cy.XPremierPoint ? (cy.XApproche - cy.XPremierPoint) / 2 : (cy.XPremierPoint - cy.XApproche) / 2;
+  else if (cy.TypeEbauche == "R")
+    d = cy.ZApproche - cy.ZPremierPoint;
+  else
+    return 0;
+  if (cy.ProfondeurPasse == 0) return std::nullopt;
+  const float quotient = d / cy.ProfondeurPasse;
+  const std::optional<std::int16_t> n = VersEntier16(quotient);
+  if (!n) return std::nullopt;
+  return *n;
+}
+
+DecalagePasse DecalagePasseForme(const CycleCourant& cy, int i, int n) {
+  const auto reste = static_cast<float>(n - i);
+  if (cy.TypeEbauche == "R") return {reste * cy.ProfondeurPasse + cy.SurepaisseurZ, cy.SurepaisseurX};
+  if (cy.XApproche > cy.XPremierPoint) return {cy.SurepaisseurZ, reste * cy.ProfondeurPasse + cy.SurepaisseurX};
+  return {-cy.SurepaisseurZ, -cy.ProfondeurPasse * reste - cy.SurepaisseurX};
+}
+
+PlongeesGorge PlongeesDeGorge(const CycleCourant& cy) {
+  PlongeesGorge g;
+  g.pas = cy.ZFinGorge < cy.ZApproche ? -cy.PasZ : cy.PasZ;
+  const float fin = cy.ZFinGorge - g.pas;
+  float z = cy.ZApproche;
+  g.fin = z;
+  // A step of 0 would never pass the end; none is taken then.
+  if (g.pas == 0 || !std::isfinite(g.pas) || !std::isfinite(fin)) return g;
+  const double maxi = std::floor(std::fabs((static_cast<double>(fin) - z) / g.pas)) + 2;
+  while ((g.pas >= 0 ? z <= fin : z >= fin) && static_cast<double>(g.plongees.size()) < maxi) {
+    const float suivant = z + g.pas;
+    if (suivant == z) break;
+    g.plongees.push_back(suivant);
+    z = suivant;
+  }
+  g.fin = z;
+  return g;
+}
+
+std::optional<float> CibleTrou(const CycleCourant& cy) {
+  switch (cy.TypeCycle) {
+    case 5: case 6: case 21: case 22: return cy.ZFin;
+    case 9: case 10: case 20: case 23: return cy.Profondeur;
+    case 31: case 32: return cy.XFin / 2;
+    case 30: case 33: return cy.Profondeur / 2;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Couleur> CouleurCycleTour(int type) {
+  switch (type) {
+    case 1: case 3: case 12: case 13: return kMagenta;
+    case 2: case 7: case 8: case 10: case 23: case 33: return kRouge;
+    case 41: case 42: case 9: case 20: case 30: return kCyan;
+    case 4: case 11: case 14: return kBleu;
+    case 5: case 21: case 31: case 6: case 22: case 32: return kVert;
+    default: return std::nullopt;
+  }
+}
+
+Tache SimuFixeTour(ContexteSimu& c) { return RunSimu(c, DeroulementFixeTour(c)); }
+
+}  // namespace quelor

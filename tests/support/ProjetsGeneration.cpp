@@ -47,14 +47,16 @@ void EcritProjet(const ProjetGeneration& p, const std::string& racine) {
     Ecrit(CheminCycle(dossier, n, ".DEF"), TexteCycleDEF(c.cycle));
     if (c.avecCYC && TypeAvecCYC(c.cycle.TypeCycle))
       Ecrit(CheminCycle(dossier, n, ".CYC"), TexteCycleCYC(c.cycle, c.cycle.TypeCycle));
-    if (c.avecPTF) {
+    const auto ecritContour = [&](const std::vector<PointContour>& contour, const char* extension) {
       TableauPoints points{};
-      for (std::size_t i = 0; i < c.contour.size() && i < 50; ++i) {
-        points[i + 1] = c.contour[i];
+      for (std::size_t i = 0; i < contour.size() && i < 50; ++i) {
+        points[i + 1] = contour[i];
         points[i + 1].NumPoint = static_cast<std::int16_t>(i + 1);
       }
-      Ecrit(CheminCycle(dossier, n, ".PTF"), OctetsContour(points, static_cast<int>(c.contour.size())));
-    }
+      Ecrit(CheminCycle(dossier, n, extension), OctetsContour(points, static_cast<int>(contour.size())));
+    };
+    if (c.avecPTF) ecritContour(c.contour, ".PTF");
+    if (c.avecPTB) ecritContour(c.brut, ".PTB");
   }
 }
 

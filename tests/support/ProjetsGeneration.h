@@ -16,6 +16,8 @@ struct CycleProjet {
   std::vector<PointContour> contour;  // points 1.. of CYCLE<n>.PTF
   bool avecPTF = false;
   bool avecCYC = true;  // for the types that have one
+  std::vector<PointContour> brut{};  // points 1.. of CYCLE<n>.PTB, the raw stock
+  bool avecPTB = false;
 };
 
 struct ProjetGeneration {

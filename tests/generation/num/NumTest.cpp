@@ -1,6 +1,6 @@
 // The NUM family beside its golden programs: which groups of the preamble each cycle type gets on
-// each controller, the types whose bodies are still to come, block numbers past 32767 and the
-// profile labels counted from the block counter.
+// each controller, the stops and computed values of the roughing bodies, block numbers past 32767
+// and the profile labels counted from the block counter.
 #include "generation/num/Num.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ constexpr int k760 = 1, k1060 = 2, kTPlus = 3;
 class Num : public ::testing::Test {
  protected:
   // One cycle of that type on the controller's default codes: approach X52 Z2, first point X21 Z1,
-  // a one-point contour.
+  // a one-point contour and a one-point raw stock.
   void UnCycle(int typeCN, int type) {
     projet = {};
     projet.config = ConfigMachine{};
@@ -34,7 +34,7 @@ class Num : public ::testing::Test {
     CycleCourant c = test::CycleDe(type, 1, 1, "OUTIL");
     c.XPremierPoint = 21;
     c.ZPremierPoint = 1;
-    projet.cycles.push_back({c, {test::Ligne(30, -10)}, true, true});
+    projet.cycles.push_back({c, {test::Ligne(30, -10)}, true, true, {test::Ligne(40, 0)}, true});
     projet.ordre = {1};
   }
   IssueGeneration Genere(const DescriptionControleur& d) {
@@ -91,23 +91,27 @@ std::string Groupes(const std::string& programme, const std::string& messages) {
 }
 
 TEST_F(Num, GroupesDuPreambuleParTypeEtControleur) {
-  // Empty: a body of the roughing and C-axis work, not written yet.
   const struct {
     std::vector<int> types;
     const char *num1060, *tplus, *num760;
   } cas[] = {
       {{2, 4, 5, 6, 9, 10}, "OBP", "OBP", "OBP"},
       {{7, 8}, "OBPE", "OBPE", "OBPE"},
+      {{1, 3}, "OBPE", "OBPE", "OBPE"},  // E: the first-point block of the jumped profile
+      {{12}, "OBPE", "OBPE", "OBPR"},
+      {{13}, "OBP", "OBP", "OBP"},  // no roughing direction: no body
       {{11, 14}, "OAP", "OAP", "OAP"},  // the 720-760 writes its bar puller as the 1060 does
       {{15, 16}, "C", "C", "C"},        // and its tailstock cycles alone
-      {{12}, "", "", "OBPR"},
-      {{20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42}, "", "OR", "OBPR"},
+      // The driven-tool bodies move to their holes with a C word; the milling bodies have their
+      // own approach, the slots their own move to the first point.
+      {{20, 21, 22, 23, 30, 31, 32, 33}, "O", "OR", "OBPR"},
+      {{40}, "OP", "OR", "OBPR"},
+      {{41, 42}, "OPE", "OR", "OBPR"},
   };
   for (const auto& c : cas)
     for (int type : c.types) {
       const std::pair<int, const char*> parControleur[] = {{k1060, c.num1060}, {kTPlus, c.tplus}, {k760, c.num760}};
       for (const auto& [typeCN, attendu] : parControleur) {
-        if (*attendu == 0) continue;
         SCOPED_TRACE("type " + std::to_string(type) + ", controleur " + std::to_string(typeCN));
         UnCycle(typeCN, type);
         ASSERT_EQ(Genere(typeCN), IssueGeneration::Complete) << hote.Texte();
@@ -116,29 +120,135 @@ TEST_F(Num, GroupesDuPreambuleParTypeEtControleur) {
     }
 }
 
-TEST_F(Num, LesCorpsAVenirArretentSansRienEcrire) {
+const char* const kArret = "bip\nErreur | question | Erreur dans la génération du programme !\\rModifier le cycle incomplet\n";
+
+TEST_F(Num, LesEbauchesSansPointOuSansProfondeurArretent) {
   const struct {
-    int typeCN;
-    std::vector<int> types;
+    const char* nom;
+    int type;
+    const char* sens;
+    float profondeur;
+    int points;
   } cas[] = {
-      {k1060, {1, 3, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42}},
-      {kTPlus, {1, 3, 12, 13}},
-      {k760, {1, 3, 13}},
+      {"paraxiale sans point", 1, "A", 1, 0},
+      {"paraxiale radiale sans point", 1, "R", 1, 0},
+      {"gorge sans point", 3, "A", 1, 0},
+      {"poche sans point", 12, "R", 1, 0},
+      {"forme sans point", 13, "A", 1, 0},
+      {"forme axiale, profondeur 0", 13, "A", 0, 1},
+      {"forme axiale, profondeur -1", 13, "A", -1, 1},
+      {"forme radiale, profondeur 0", 13, "R", 0, 1},
+      {"forme radiale, profondeur -1", 13, "R", -1, 1},
+      // 15.5 mm of stock at 0.0001 a pass: 155000 passes do not fit the controller's count.
+      {"forme axiale, trop de passes", 13, "A", 0.0001f, 1},
+      {"forme radiale, trop de passes", 13, "R", 0.00001f, 1},
   };
   for (const auto& c : cas)
-    for (int type : c.types) {
-      SCOPED_TRACE("type " + std::to_string(type) + ", controleur " + std::to_string(c.typeCN));
-      UnCycle(c.typeCN, type);
-      EXPECT_EQ(Genere(c.typeCN), IssueGeneration::Arretee);
+    for (int typeCN : {k1060, kTPlus, k760}) {
+      if (typeCN == k760 && c.type == 12) continue;
+      SCOPED_TRACE(std::string(c.nom) + ", controleur " + std::to_string(typeCN));
+      UnCycle(typeCN, c.type);
+      CycleCourant& cycle = projet.cycles[0].cycle;
+      cycle.TypeEbauche = c.sens;
+      cycle.ProfondeurPasse = c.profondeur;
+      projet.cycles[0].contour.resize(static_cast<std::size_t>(c.points));
+      EXPECT_EQ(Genere(typeCN), IssueGeneration::Arretee);
       EXPECT_FALSE(FichierExiste(fichier));
-      EXPECT_NE(hote.Texte().find("Avertissement | exclamation | "), std::string::npos) << hote.Texte();
-      EXPECT_NE(hote.Texte().find("pas encore disponible sur " + ControleurDe(c.typeCN)->legende), std::string::npos);
+      EXPECT_EQ(hote.Texte(), kArret);
     }
+}
+
+// The lines of a form roughing body that carry its computed values.
+std::vector<std::string> LignesDeBoucle(const std::string& programme) {
+  std::vector<std::string> lignes;
+  std::size_t i = 0;
+  while (i < programme.size()) {
+    const auto fin = programme.find("\r\n", i);
+    const std::string l = programme.substr(i, fin - i);
+    i = fin + 2;
+    for (const char* marque : {" L3=", "(NOMBRE", " G79 L3", " G59 X"})
+      if (l.find(marque) != std::string::npos) {
+        lignes.push_back(l.substr(l[0] == 'N' ? l.find(' ') + 1 : 0));
+        break;
+      }
+  }
+  return lignes;
+}
+
+TEST_F(Num, ValeursDeLEbaucheDeForme) {
+  const struct {
+    const char* nom;
+    const char* sens;
+    float xApproche, zApproche, xPremier, zPremier, surX, surZ, profondeur;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {"exterieur: L3 de deux profondeurs par passe sur le diametre", "A", 52, 2, 20, 0, 0.5f, 0.2f, 2,
+       {"L3=32.5", "G59 XL3", "(NOMBRE DE PASSES :8)", "L3=L3-4", "G79 L3>=0 N130", "G59 X0"}},
+      {"interieur: 5.5 passes vont au pair 6", "A", 18, 2, 40, 0, 0.5f, 0.2f, 2,
+       {"L3=-24.5", "G59 XL3", "(NOMBRE DE PASSES :6)", "L3=L3+4", "G79 L3<=0 N130", "G59 X0"}},
+      {"4.5 passes vont au pair 4", "A", 38, 2, 20, 0, 0, 0, 2,
+       {"L3=16", "G59 XL3", "(NOMBRE DE PASSES :4)", "L3=L3-4", "G79 L3>=0 N130", "G59 X0"}},
+      {"approche sur le premier point: interieur, aucune passe", "A", 20, 2, 20, 0, 0.3f, 0, 1,
+       {"L3=-.3", "G59 XL3", "(NOMBRE DE PASSES :0)", "L3=L3+2", "G79 L3<=0 N130", "G59 X0"}},
+      {"L3 au millieme, pair", "A", 21, 2, 20, 0, 0.0625f, 0, 0.5f,
+       {"L3=1.062", "G59 XL3", "(NOMBRE DE PASSES :1)", "L3=L3-1", "G79 L3>=0 N130", "G59 X0"}},
+      {"radiale: trois passes d'un pas de 1 jusqu'à la finition", "R", 64, 2, 60, 0, 0.5f, 0.25f, 1,
+       {"L3=2.25", "(NOMBRE DE PASSES :2)", "L3=L3-1", "G79 L3>=.25 N130"}},
+      {"radiale: 2.5 passes vont au pair 2", "R", 64, 2.5f, 60, 0, 0, 0.25f, 1,
+       {"L3=2.75", "(NOMBRE DE PASSES :2)", "L3=L3-1", "G79 L3>=.25 N130"}},
+      {"radiale: surepaisseur negative, L3 part de la finition", "R", 64, -2, 60, 0, 0, 0.25f, 1,
+       {"L3=.25", "(NOMBRE DE PASSES :-2)", "L3=L3-1", "G79 L3>=.25 N130"}},
+      {"radiale: depart au millieme, pair", "R", 64, 2.0625f, 60, 0, 0, 0, 1,
+       {"L3=2.062", "(NOMBRE DE PASSES :2)", "L3=L3-1", "G79 L3>=0 N130"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    UnCycle(k1060, 13);
+    CycleCourant& cycle = projet.cycles[0].cycle;
+    cycle.TypeEbauche = c.sens;
+    cycle.ModeVitesse = "N";
+    cycle.Lubrification = "N";
+    cycle.XApproche = c.xApproche;
+    cycle.ZApproche = c.zApproche;
+    cycle.XPremierPoint = c.xPremier;
+    cycle.ZPremierPoint = c.zPremier;
+    cycle.SurepaisseurX = c.surX;
+    cycle.SurepaisseurZ = c.surZ;
+    cycle.ProfondeurPasse = c.profondeur;
+    ASSERT_EQ(Genere(k1060), IssueGeneration::Complete) << hote.Texte();
+    EXPECT_EQ(LignesDeBoucle(Programme()), c.lignes);
+  }
+}
+
+// A radial form roughing line for line, with the counter at 100 before its body.
+TEST_F(Num, EbaucheDeFormeRadialeLigneALigne) {
   UnCycle(k1060, 13);
-  Genere(k1060);
-  EXPECT_EQ(hote.Texte(),
-            "Avertissement | exclamation | Cycle d'ébauche de forme/Suivi de profil (CYCLE1) : pas encore disponible "
-            "sur CNC NUM 1020-1040-1060  Axe C !\\rLe programme n'a pas été écrit.\n");
+  CycleCourant& c = projet.cycles[0].cycle;
+  c.TypeEbauche = "R";
+  c.ModeVitesse = "N";
+  c.Lubrification = "N";
+  c.XApproche = 64;
+  c.ZApproche = 2;
+  c.XRetrait = 100;
+  c.ZRetrait = 10;
+  c.XPremierPoint = 60;
+  c.ZPremierPoint = 0;
+  c.SurepaisseurX = 0.5f;
+  c.SurepaisseurZ = 0.25f;
+  c.ProfondeurPasse = 1;
+  c.PriseCorrection = "O";
+  c.TypeCorrection = "D";
+  projet.cycles[0].contour = {test::Ligne(40, 0), test::Arc(30, -5, 5, 'T')};
+  DescriptionControleur d = *ControleurDe(k1060);
+  d.numeroApresEntete = 50;
+  ASSERT_EQ(Genere(d), IssueGeneration::Complete) << hote.Texte();
+  const std::string corps =
+      "N110 L3=2.25\r\n(NOMBRE DE PASSES :2)\r\n\r\nN120 L4=0\r\nN130 L5=L4+L3\r\nN140 G01 G42 X60.5 ZL5\r\n"
+      "N150 L4=0\r\nN160 L5=L4+L3\r\nN170 G01 X40.5 ZL5\r\nN180 L4=-5\r\nN190 L5=L4+L3\r\n"
+      "N200 G03 X30.5 ZL5 R5\r\nN210 G00 G40 X100 Z10\r\nN220 G00 X64 Z2\r\n\r\nN230 L3=L3-1\r\n"
+      "N240 G79 L3>=.25 N120\r\nN250 G01 G42 X60.5 Z.25\r\nN260 G01 X40.5 Z.25\r\nN270 G03 X30.5 Z-4.75 R5\r\n"
+      "\r\nN280 G00 G40 X100 Z10\r\n";
+  EXPECT_NE(Programme().find("N100 G00 X64 Z2\r\n\r\n" + corps), std::string::npos) << Programme();
 }
 
 TEST_F(Num, NumerosDeBlocAuDelaDe32767) {

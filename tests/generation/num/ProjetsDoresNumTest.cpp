@@ -439,6 +439,315 @@ ProjetGeneration SansGamme() {
   return p;
 }
 
+// The roughing examples' contours: finished X20 Z0 to X40 Z-50 by a clockwise arc, raw stock
+// around it.
+const std::vector<PointContour> kFini = {Ligne(20, -20), Arc(40, -30, 10, 'H'), Ligne(40, -50)};
+const std::vector<PointContour> kBrut = {Ligne(40, -50), Ligne(50, -50), Ligne(50, 0), Ligne(20, 0)};
+
+// A roughing cycle whose body follows N120: coolant at the tool change, constant rpm,
+// compensation on the right, first point X20 Z0.
+CycleCourant Ebauche(int type, int numero, const std::string& sens) {
+  CycleCourant c = CycleDe(type, numero, 1, "EBAUCHE");
+  c.ModeVitesse = "N";
+  c.PriseCorrection = "O";
+  c.TypeCorrection = "D";
+  c.TypeEbauche = sens;
+  c.SurepaisseurX = 0.5f;
+  c.SurepaisseurZ = 0.25f;
+  c.ProfondeurPasse = 1;
+  c.AvanceTour = 0.3f;
+  return c;
+}
+
+void AjouteParaxiale(ProjetGeneration& p, const CycleCourant& c) {
+  CycleProjet cp{c, kFini, true, true};
+  cp.brut = kBrut;
+  cp.avecPTB = true;
+  Ajoute(p, cp);
+}
+
+ProjetGeneration ExempleEbaucheParaxiale(const std::string& sens) {
+  ProjetGeneration p = ProjetNum(k1060);
+  AjouteParaxiale(p, Ebauche(1, 1, sens));
+  return p;
+}
+
+CycleCourant EbauchePoche(int numero, const std::string& sens) {
+  CycleCourant c = Ebauche(12, numero, sens);
+  c.XApproche = 60;
+  c.ZApproche = 2;
+  c.SurepaisseurFinition = 0.25f;
+  c.ProfondeurPasse = 2;
+  c.Angle1 = -90;
+  c.Angle2 = -135;
+  c.AngleRemontee = -30;
+  c.CopeauMini = 0.5f;
+  c.GardePositionnement = 1;
+  c.AvancePenetration = 0.1f;
+  c.LimiteZone = 0;
+  return c;
+}
+
+ProjetGeneration ExempleEbauchePoche() {
+  ProjetGeneration p = ProjetNum(k1060);
+  Ajoute(p, EbauchePoche(1, "A"), kFini);
+  return p;
+}
+
+const std::vector<PointContour> kGorge = {Ligne(30, -10), Ligne(30, -20), Ligne(40, -25)};
+
+CycleCourant GorgePoche(int numero, const std::string& sens) {
+  CycleCourant c = Ebauche(3, numero, sens);
+  c.XPremierPoint = 40;
+  c.ZPremierPoint = -5;
+  c.PriseCorrection = "N";
+  c.AvanceTour = 0.2f;
+  c.Angle1 = -150;
+  c.GardePositionnement = 1;
+  c.AvancePenetration = 0.1f;
+  return c;
+}
+
+ProjetGeneration ExempleGorgePoche() {
+  ProjetGeneration p = ProjetNum(k1060);
+  Ajoute(p, GorgePoche(1, "A"), kGorge);
+  return p;
+}
+
+// Form roughing along X, outside or bored from inside; constant cutting speed without coolant puts
+// the body after N130.
+CycleCourant FormeAxiale(int numero, bool interieur) {
+  CycleCourant c = Ebauche(13, numero, "A");
+  c.Lubrification = "N";
+  c.ModeVitesse = "V";
+  c.XApproche = interieur ? 18.f : 52.f;
+  c.ZApproche = 2;
+  c.XRetrait = interieur ? 16.f : 60.f;
+  c.ZRetrait = 5;
+  c.XPremierPoint = interieur ? 40.f : 20.f;
+  c.TypeCorrection = interieur ? "G" : "D";
+  c.SurepaisseurZ = 0.2f;
+  c.ProfondeurPasse = 2;
+  return c;
+}
+
+const std::vector<PointContour> kFormeExterieure = {Ligne(20, -15), Arc(40, -25, 10, 'T'), Ligne(50, -25)};
+const std::vector<PointContour> kFormeInterieure = {Ligne(40, -10), Arc(30, -15, 5, 'H'), Ligne(24, -15)};
+
+ProjetGeneration ExempleFormeAxiale(bool interieur) {
+  ProjetGeneration p = ProjetNum(k1060);
+  Ajoute(p, FormeAxiale(1, interieur), interieur ? kFormeInterieure : kFormeExterieure);
+  return p;
+}
+
+// Form roughing along Z: approach X64 Z2, first point X60 Z0.
+CycleCourant FormeRadiale(int numero) {
+  CycleCourant c = Ebauche(13, numero, "R");
+  c.XApproche = 64;
+  c.ZApproche = 2;
+  c.XRetrait = 100;
+  c.ZRetrait = 10;
+  c.XPremierPoint = 60;
+  return c;
+}
+
+const std::vector<PointContour> kFormeRadiale = {Ligne(40, 0), Arc(30, -5, 5, 'T')};
+
+ProjetGeneration ExempleFormeRadiale() {
+  ProjetGeneration p = ProjetNum(k1060);
+  Ajoute(p, FormeRadiale(1), kFormeRadiale);
+  return p;
+}
+
+// The driven-tool examples: drilling at three C positions on the face, or two radial holes.
+CycleCourant Trous(int type, int numero) {
+  CycleCourant c = CycleDe(type, numero, 1, "Foret D=8");
+  c.NRotation = 1500;
+  c.TypeAvance = "M";
+  c.AvanceMinute = 80;
+  c.XApproche = type >= 30 ? 44.f : 40.f;
+  c.ZApproche = type >= 30 ? -15.f : 2.f;
+  c.XFin = 20;
+  c.ZFin = -15;
+  c.Profondeur = 4;
+  c.DernierePasse = 1;
+  return c;
+}
+
+ProjetGeneration ExempleTrous(bool radial) {
+  ProjetGeneration p = ProjetNum(k1060);
+  if (radial)
+    Ajoute(p, Trous(31, 1), {Ligne(0, 20), Ligne(90, 18)});
+  else
+    Ajoute(p, Trous(21, 1), {Ligne(0, 40), Ligne(120, 40), Ligne(240, 40)});
+  return p;
+}
+
+CycleCourant FraisageAxial(int numero) {
+  CycleCourant c = CycleDe(40, numero, 5, "Fraise D=10");
+  c.NRotation = 3000;
+  c.TypeAvance = "M";
+  c.AvanceMinute = 120;
+  c.AngleOrigine = -30;
+  c.DiamPiece = 50;
+  c.AngleApproche = 12.5f;
+  c.XApproche = 60;
+  c.ZApproche = 2;
+  c.Profondeur = -3;
+  c.PriseCorrection = "O";
+  c.TypeCorrection = "G";
+  c.XPremierPoint = 15;
+  c.ZPremierPoint = -10;
+  c.XRetrait = 80;
+  c.ZRetrait = 50;
+  c.DiamOutil = 10;
+  return c;
+}
+
+const std::vector<PointContour> kFraisage = {Ligne(15, 10), Arc(5, 20, 10, 'T'), Ligne(0, 20)};
+
+ProjetGeneration ExempleFraisageAxial() {
+  ProjetGeneration p = ProjetNum(k1060);
+  Ajoute(p, FraisageAxial(1), kFraisage);
+  return p;
+}
+
+// The axial milling with the coolant at the approach ends on N250; the straight and the helical
+// slot follow it.
+ProjetGeneration ExempleRainures() {
+  ProjetGeneration p = ProjetNum(k1060);
+  p.config.DepartArrosage = 2;
+  Ajoute(p, FraisageAxial(1), kFraisage);
+  CycleCourant droite = CycleDe(41, 2, 6, "Fraise D=6");
+  droite.NRotation = 2500;
+  droite.SensRotation = "T";
+  droite.TypeAvance = "M";
+  droite.AvanceMinute = 80;
+  droite.AngleOrigine = 90;
+  droite.XApproche = 50;
+  droite.ZApproche = 5;
+  droite.XPremierPoint = 34;
+  droite.ZPremierPoint = 0;
+  droite.XRetrait = 60;
+  droite.ZRetrait = 10;
+  droite.DiamOutil = 6;
+  Ajoute(p, droite, {Ligne(34, -30), Arc(40, -33, 3, 'H'), Ligne(50, -33)});
+  CycleCourant helice = droite;
+  helice.TypeCycle = 42;
+  helice.NumCycle = 3;
+  helice.NumOutil = helice.NumCorrecteur = 7;
+  helice.NomOutil = "Fraise D=4";
+  helice.NRotation = 3000;
+  helice.SensRotation = "H";
+  helice.TypeAvance = "T";
+  helice.AvanceTour = 0.05f;
+  helice.Lubrification = "N";
+  helice.AngleOrigine = 0;
+  helice.DiamOutil = 4;
+  Ajoute(p, helice, {Ligne(0, 0), Ligne(50, -20)});
+  return p;
+}
+
+// Every roughing type in both directions, and the form roughing's other branches: bored from
+// inside with the approach on the first point, a negative stock along Z, a direction that is
+// neither "A" nor "R", fifty points, empty codes.
+ProjetGeneration Ebauches(int typeCN) {
+  ProjetGeneration p = ProjetNum(typeCN);
+  p.config.GGorgePoche.clear();
+  int n = 0;
+  for (const char* sens : {"A", "R"}) {
+    AjouteParaxiale(p, Ebauche(1, ++n, sens));
+    Ajoute(p, GorgePoche(++n, sens), kGorge);
+    Ajoute(p, EbauchePoche(++n, sens), kFini);
+  }
+  {
+    // The raw stock starts on the finished contour's last point: no link block.
+    CycleCourant c = Ebauche(1, ++n, "A");
+    c.TypeCorrection = "G";
+    CycleProjet cp{c, kFini, true, true};
+    cp.brut = {Ligne(40, -50), Ligne(40, -50.5f), Arc(45, -52, 2, 'T')};
+    cp.avecPTB = true;
+    Ajoute(p, cp);
+  }
+  Ajoute(p, FormeAxiale(++n, false), kFormeExterieure);
+  {
+    CycleCourant c = FormeAxiale(++n, true);
+    c.XApproche = c.XPremierPoint;  // inside, no stock: one pass at the allowance
+    c.PriseCorrection = "N";
+    c.SurepaisseurZ = 0.2504f;
+    c.ProfondeurPasse = 0.5f;
+    Ajoute(p, c, kFormeInterieure);
+  }
+  Ajoute(p, FormeRadiale(++n), kFormeRadiale);
+  {
+    CycleCourant c = FormeRadiale(++n);
+    c.ZApproche = -2;  // below the first point
+    c.TypeCorrection = "G";
+    c.SurepaisseurZ = 0;
+    c.ProfondeurPasse = 0.5f;
+    std::vector<PointContour> cinquante;
+    for (int i = 1; i <= 50; ++i)
+      cinquante.push_back(i % 7 == 0 ? Arc(60 - 0.5f * i, -0.25f * i, 2, i % 2 ? 'T' : 'H')
+                                     : Ligne(60 - 0.5f * i, -0.25f * i - 0.0625f));
+    Ajoute(p, c, cinquante);
+  }
+  {
+    CycleCourant c = FormeRadiale(++n);
+    c.TypeEbauche = "a";  // no body
+    Ajoute(p, c, kFormeRadiale);
+  }
+  return p;
+}
+
+// The driven-tool cycles of every kind, each with its own branches.
+ProjetGeneration AxeC() {
+  ProjetGeneration p = ProjetNum(k1060);
+  p.config.GPointage.clear();
+  p.config.GCylindrique.clear();
+  int n = 0;
+  for (int type : {20, 21, 22, 23, 30, 31, 32, 33}) {
+    CycleCourant c = Trous(type, ++n);
+    c.CommentaireOperation = "Trous " + std::to_string(type);
+    c.Profondeur = type % 10 == 0 || type % 10 == 3 ? (type >= 30 ? 36.f : -6.f) : 4.f;
+    c.TempoPenetration = 0.2f;
+    c.TempoRetrait = 0.5f;
+    if (type == 22 || type == 32) c.SensRotation = "T";
+    if (type == 23) c.TypeAvance = "T";
+    if (type == 33) c.Lubrification = "N";
+    if (type == 20)
+      Ajoute(p, c, std::vector<PointContour>{});  // no hole in the table: one at C0
+    else if (type == 30)
+      Ajoute(p, c, {Ligne(45, 30)});
+    else
+      Ajoute(p, c, {Ligne(0, 40), Ligne(90, 38.5f), Ligne(180, 40), Ligne(-90, 40)});
+  }
+  {
+    CycleCourant c = FraisageAxial(++n);
+    c.AngleOrigine = 0;
+    c.DiamPiece = 0;  // no approach angle
+    c.PriseCorrection = "N";
+    c.TypeAvance = "T";
+    c.AvanceTour = 0.05f;
+    Ajoute(p, c, {Ligne(15, 10), Arc(5, 20, 10, 'H'), Arc(0, 25, 5, 'h')});
+  }
+  {
+    CycleCourant c = FraisageAxial(++n);
+    c.TypeCycle = 41;
+    c.AngleOrigine = -45;
+    c.PriseCorrection = "O";
+    c.TypeAvance = "T";
+    c.AvanceTour = 0.04f;
+    Ajoute(p, c, std::vector<PointContour>{});
+  }
+  {
+    CycleCourant c = FraisageAxial(++n);
+    c.TypeCycle = 42;
+    c.AngleOrigine = 30;
+    Ajoute(p, c, {Arc(0, 0, 4, 'H'), Arc(30, -10, 20, 'H'), Arc(60, -20, 20, 'T')});
+  }
+  return p;
+}
+
 const std::string kAncien = "%100(ARBRE)\r\n(programme d'avant)\r\nN70 M02\r\n";
 
 TEST(ProjetsDoresNum, DISABLED_Ecrit) {
@@ -464,6 +773,19 @@ TEST(ProjetsDoresNum, DISABLED_Ecrit) {
   test::Ecrit(test::Fixture("generation/num-1020-1060/arret-contour-manquant/projet/ARBRE.ISO"), kAncien);
   Ecrit(FinitionSansPoint(kTPlus), "arret-finition-sans-point");
   Ecrit(SansGamme(), "arret-sans-gamme");
+  Ecrit(ExempleEbaucheParaxiale("A"), "exemple-ebauche-paraxiale");
+  Ecrit(ExempleEbaucheParaxiale("R"), "exemple-ebauche-paraxiale-radiale");
+  Ecrit(ExempleEbauchePoche(), "exemple-ebauche-poche");
+  Ecrit(ExempleGorgePoche(), "exemple-gorge-poche");
+  Ecrit(ExempleFormeAxiale(false), "exemple-ebauche-forme-axiale");
+  Ecrit(ExempleFormeAxiale(true), "exemple-ebauche-forme-interieure");
+  Ecrit(ExempleFormeRadiale(), "exemple-ebauche-forme-radiale");
+  Ecrit(ExempleTrous(false), "exemple-trous-axiaux");
+  Ecrit(ExempleTrous(true), "exemple-trous-radiaux");
+  Ecrit(ExempleFraisageAxial(), "exemple-fraisage-axial");
+  Ecrit(ExempleRainures(), "exemple-rainures");
+  for (int typeCN : {k760, k1060, kTPlus}) Ecrit(Ebauches(typeCN), "ebauches");
+  Ecrit(AxeC(), "axe-c");
   test::Ecrit(test::Fixture("generation/num-720-760/arret-sans-gamme/projet/ARBRE.ISO"), kAncien);
 }
 

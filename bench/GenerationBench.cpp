@@ -14,6 +14,7 @@
 #include "app/FichierItems.h"
 #include "app/Fichiers.h"
 #include "app/Hote.h"
+#include "HoteMuet.h"
 #include "cycles/OrdreUsinage.h"
 #include "generation/Controleurs.h"
 #include "machine/CodesDefaut.h"
@@ -26,16 +27,6 @@ namespace fs = std::filesystem;
 
 namespace quelor {
 namespace {
-
-class HoteMuet : public Hote {
- public:
-  int Message(const std::string&, const std::string&, Icone, Boutons, int) override { return kRepOK; }
-  std::string Saisie(const std::string&, const std::string&, const std::string&) override { return {}; }
-  std::string ChoixFichier(const DialogueFichier&) override { return {}; }
-  void Statut(const std::string&) override {}
-  void Legende(const std::string&) override {}
-  void Bip() override {}
-};
 
 // The FANUC project: contour cycles, threads, deep drilling with many pecks, grooves and tapping.
 const std::vector<int> kTypesFanuc = {1, 7, 2, 5, 13, 7, 4, 10, 12, 7, 6, 8};

@@ -12,6 +12,7 @@
 #include "app/EtatPartage.h"
 #include "app/Fichiers.h"
 #include "app/Hote.h"
+#include "HoteMuet.h"
 #include "app/SurfaceImage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
@@ -23,16 +24,6 @@ namespace fs = std::filesystem;
 
 namespace quelor {
 namespace {
-
-class HoteMuet : public Hote {
- public:
-  int Message(const std::string&, const std::string&, Icone, Boutons, int) override { return kRepOK; }
-  std::string Saisie(const std::string&, const std::string&, const std::string&) override { return {}; }
-  std::string ChoixFichier(const DialogueFichier&) override { return {}; }
-  void Statut(const std::string&) override {}
-  void Legende(const std::string&) override {}
-  void Bip() override {}
-};
 
 // The 24 cycles: every type the turning view draws.
 constexpr int kTypes[24] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20, 21, 22, 23, 30, 31, 32, 33, 41, 42};

@@ -223,6 +223,31 @@ TEST_F(Tournage, EchecsDuRun) {
   EXPECT_TRUE(traces.Lignes().empty());
 }
 
+TEST_F(Tournage, ContourDe51Enregistrements) {
+  // A file of 51 records (a copy keeps all of a file): the contour is points 1 to 50, in the
+  // framing as in the drawing, and the line to the retract point starts at point 50.
+  CycleCourant f = Cycle(7, 80, 2, 90, 5);
+  f.XPremierPoint = 20;
+  std::vector<Pt> points;
+  for (int k = 1; k <= 50; ++k) points.push_back({static_cast<float>(20 + k), static_cast<float>(-k)});
+  Ecrit(1, f, points);
+  Ordre({1});
+  PrepareSimu(etat, hote);
+  const EtatSimulation cinquante = etat.simu;
+  points.push_back({200, -200});
+  Ecrit(1, f, points);
+  PrepareSimu(etat, hote);
+  EXPECT_EQ(etat.simu.XMaxiSimu, cinquante.XMaxiSimu);
+  EXPECT_EQ(etat.simu.ZMiniSimu, cinquante.ZMiniSimu);
+  ASSERT_TRUE(hote.messages.empty());
+
+  const auto l = Lignes(SimuFixeTour(c));
+  EXPECT_EQ(etat.NbPoints, 50);
+  EXPECT_TRUE(Contient(l, -49, 34.5, -50, 35, kRouge));
+  EXPECT_TRUE(Contient(l, -50, 35, 5, 45, kTrajet));
+  for (const Trace& t : l) EXPECT_TRUE(t.h1 != -200 && t.h2 != -200);
+}
+
 TEST_F(Tournage, ContoursBrutEtLignesDesCyclesDeContour) {
   // Paraxial roughing: its contour without a line from A, the raw stock in cyan from the last
   // finished point, the line to R from the last raw-stock point.

@@ -20,8 +20,8 @@ bool GammesConfigurees(const ConfigMachine& config);
 // bounds hold the speed gives its code; when none does, the code stays what it was.
 void ChoixGamme(const ConfigMachine& config, float& nRotation, std::string& codeGamme);
 
-// The points of a loaded contour: those before the first of points 1 to 50 without a
-// line-or-arc mark (50 when all have one).
+// The points of a loaded contour for the generation and the simulation: those before the first of
+// points 1 to 50 without a line-or-arc mark (50 when all have one, whatever point 51 holds).
 int NbPointsContour(const TableauPoints& points);
 
 // One question line: `debut` (the opening "(", or a block number and "(" where a controller

@@ -17,4 +17,7 @@ struct PointContour {
 // Indices 0 to 51; points 1 to 50 hold the contour, point 51 stays empty and ends a full list.
 using TableauPoints = std::array<PointContour, 52>;
 
+// The points a contour has at most: the generation and the simulation never look past it.
+constexpr int kPointsContour = 50;
+
 }  // namespace quelor

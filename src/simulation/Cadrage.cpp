@@ -9,6 +9,7 @@
 #include "app/Hote.h"
 #include "app/Procedures.h"
 #include "contour/VueDXF.h"
+#include "generation/ReglesGeneration.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 
@@ -39,7 +40,7 @@ int NbPositions(const EtatPartage& etat) {
 bool ContourCharge(EtatPartage& etat, Hote& hote, const std::string& extension) {
   etat.ExtFichier = extension;
   ChargeContour(etat, hote, extension);
-  etat.NbPoints = static_cast<std::int16_t>(NbPointsListe(etat.PointsContour));
+  etat.NbPoints = static_cast<std::int16_t>(NbPointsContour(etat.PointsContour));
   return etat.ErreurCycle != 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/EtatPartage.h"
 #include "app/Hote.h"
+#include "generation/ReglesGeneration.h"
 #include "generation/TexteNombre.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
@@ -79,7 +80,7 @@ void ChargeCycleSimu(ContexteSimu& c, int n) {
 void ChargeContourSimu(ContexteSimu& c, const std::string& extension) {
   c.etat.ExtFichier = extension;
   if (!ChargeContour(c.etat, c.hote, extension)) throw ArretSimu(ArretSimu::Genre::Incomplet);
-  c.etat.NbPoints = static_cast<std::int16_t>(NbPointsListe(c.etat.PointsContour));
+  c.etat.NbPoints = static_cast<std::int16_t>(NbPointsContour(c.etat.PointsContour));
 }
 
 LignesEntete TexteEnteteDessin(const CycleCourant& cy) {

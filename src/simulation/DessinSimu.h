@@ -45,8 +45,9 @@ void ReperesSimu(ContexteSimu& c, bool axeC);
 // Loads cycle n; one that cannot be loaded stops the run (Incomplet).
 void ChargeCycleSimu(ContexteSimu& c, int n);
 // Loads that contour of the current cycle (".PTF" or ".PTB", kept in `ExtFichier`) and counts its
-// points into `NbPoints`; one that cannot be loaded stops the run at once (Incomplet), after the
-// loader's own box, so no cycle is drawn from another cycle's points.
+// points into `NbPoints` as the generation does (at most 50); one that cannot be loaded stops the
+// run at once (Incomplet), after the loader's own box, so no cycle is drawn from another cycle's
+// points.
 void ChargeContourSimu(ContexteSimu& c, const std::string& extension);
 
 // The two lines of the cycle header, each ending in 100 blanks.

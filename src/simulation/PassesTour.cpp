@@ -2,24 +2,23 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace quelor {
 namespace {
 
 using Genre = ActionPasse::Genre;
 
-// The values of a counted single-precision loop: from `debut`, `pas` added each time, while not
-// past `fin`. A step of 0 or a value that is not finite gives none.
-std::vector<float> Boucle(float debut, float fin, float pas) {
+// The values of a counted loop (NbValeursBoucle); nothing when there are too many.
+std::optional<std::vector<float>> Boucle(float debut, float fin, float pas) {
+  const std::optional<int> n = NbValeursBoucle(debut, fin, pas);
+  if (!n) return std::nullopt;
   std::vector<float> valeurs;
-  if (pas == 0 || !std::isfinite(pas) || !std::isfinite(debut) || !std::isfinite(fin)) return valeurs;
-  const double maxi = std::floor(std::fabs((static_cast<double>(fin) - debut) / pas)) + 2;
+  valeurs.reserve(static_cast<std::size_t>(*n));
   float v = debut;
-  while ((pas > 0 ? v <= fin : v >= fin) && static_cast<double>(valeurs.size()) < maxi) {
+  for (int k = 0; k < *n; ++k) {
     valeurs.push_back(v);
-    const float suivant = v + pas;
-    if (suivant == v) break;
-    v = suivant;
+    v = v + pas;
   }
   return valeurs;
 }
@@ -63,6 +62,19 @@ bool Fini(PointSimu p) { return std::isfinite(p.Z) && std::isfinite(p.X); }
 
 }  // namespace
 
+std::optional<int> NbValeursBoucle(float debut, float fin, float pas) {
+  if (pas == 0 || !std::isfinite(pas) || !std::isfinite(debut) || !std::isfinite(fin)) return 0;
+  int n = 0;
+  float v = debut;
+  while (pas > 0 ? v <= fin : v >= fin) {
+    if (++n > kPassesMaxi) return std::nullopt;
+    const float suivant = v + pas;
+    if (suivant == v) break;
+    v = suivant;
+  }
+  return n;
+}
+
 PointSimu PointPasse(const TableauPoints& points, int k) {
   if (k < 0 || k >= static_cast<int>(points.size())) return {0, 0};
   const PointContour& p = points[static_cast<std::size_t>(k)];
@@ -86,7 +98,9 @@ PassesSimu PassesPercageAxial(const CycleCourant& cy, float diametre) {
   const int t = cy.TypeCycle;
   if (!(cy.Profondeur > 0)) return std::move(p.p);
   const float r = t == 21 || t == 22 ? diametre / 2 : cy.XApproche / 2;
-  for (const float z : Boucle(cy.ZApproche, cy.ZFin, -cy.Profondeur)) {
+  const auto pecks = Boucle(cy.ZApproche, cy.ZFin, -cy.Profondeur);
+  if (!pecks) return p.Erreur();
+  for (const float z : *pecks) {
     if (t == 5 || t == 21) {
       p.Deplace({cy.ZApproche, r}, {z, r});
       p.Deplace({z, r}, {cy.ZApproche, r});
@@ -106,7 +120,9 @@ PassesSimu PassesPercageRadial(const CycleCourant& cy, float diametreFond) {
   const int t = cy.TypeCycle;
   if (!(cy.Profondeur > 0)) return std::move(p.p);
   const float za = cy.ZApproche, ra = cy.XApproche / 2, fond = diametreFond / 2;
-  for (const float x : Boucle(ra, fond, -cy.Profondeur)) {
+  const auto pecks = Boucle(ra, fond, -cy.Profondeur);
+  if (!pecks) return p.Erreur();
+  for (const float x : *pecks) {
     if (t == 31) {
       p.Deplace({za, ra}, {za, x});
       p.Deplace({za, x}, {za, ra});
@@ -152,7 +168,11 @@ PassesSimu PassesEbaucheAxiale(const CycleCourant& cy, const EtendueBrut& brut, 
     modeInterne = false;
   }
   std::vector<float> rayons;
-  if (cy.ProfondeurPasse > 0) rayons = Boucle(depart - d, fin, -d);
+  if (cy.ProfondeurPasse > 0) {
+    auto valeurs = Boucle(depart - d, fin, -d);
+    if (!valeurs) return p.Erreur();
+    rayons = std::move(*valeurs);
+  }
   for (const float x : rayons) {
     passe.XPasse = x;
     const float haut = x + d;
@@ -224,7 +244,11 @@ PassesSimu PassesEbaucheRadiale(const CycleCourant& cy, const EtendueBrut& brut,
   float rp = 0;
   float zDerniere = 0;
   std::vector<float> tranches;
-  if (d > 0) tranches = Boucle(zDebut, zFin, -d);
+  if (d > 0) {
+    auto valeurs = Boucle(zDebut, zFin, -d);
+    if (!valeurs) return p.Erreur();
+    tranches = std::move(*valeurs);
+  }
   for (const float z : tranches) {
     const float dessus = z + d;
     p.Trace({dessus, rs}, {z, rs});
@@ -305,7 +329,9 @@ PassesSimu PassesPocheAxiale(const CycleCourant& cy, const TableauPoints& fini, 
 
   if (fond && pp > 0) {
     const PointSimu s1 = PointPasse(fini, e), s2 = PointPasse(fini, e + 1);
-    for (const float x : Boucle(cy.XApproche / 2, *fond, -pp)) {
+    const auto rayons = Boucle(cy.XApproche / 2, *fond, -pp);
+    if (!rayons) return p.Erreur();
+    for (const float x : *rayons) {
       passe.XPasse = x;
       PointSimu fin{s1.Z, x};
       if (s1.Z != s2.Z) {

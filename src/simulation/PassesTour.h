@@ -3,9 +3,10 @@
 // of a hole, the passes of a thread, the roughing passes between raw stock and contour, the passes
 // of an axial pocket. Each generator returns what the view does, in order: tool moves, lines (in
 // `CouleurTrait`), the tool image shown and taken away, dwells. Points are (Z, X), X a radius;
-// contour X values are diameters and are halved here. Every loop is bounded by its span and its
-// step and stops when its single-precision value stops moving.
+// contour X values are diameters and are halved here. Every loop is counted before its passes are
+// built, and stops when its single-precision value stops moving.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "project/CycleCourant.h"
@@ -31,9 +32,18 @@ struct ActionPasse {
 struct PassesSimu {
   std::vector<ActionPasse> actions;
   // The geometry asked for a division it cannot make (a slope of 0): the run fails after the
-  // actions above.
+  // actions above. A loop of more than kPassesMaxi passes fails before any action.
   bool erreur = false;
 };
+
+// The most passes, pecks or plunges one loop may make: a count beyond 16 bits stops the run, as it
+// stops the generation of that cycle.
+constexpr int kPassesMaxi = 32767;
+
+// How many values a counted single-precision loop takes: from `debut`, `pas` added each time, while
+// not past `fin`, ending where the value stops moving. 0 for a step of 0 or a value that is not
+// finite; nothing beyond kPassesMaxi, found without going further.
+std::optional<int> NbValeursBoucle(float debut, float fin, float pas);
 
 // What the roughing and pocket passes carry from one call to the next.
 struct EtatPasses {

@@ -269,6 +269,7 @@ Tache CorpsGorge(ContexteSimu& c) {
   co_await Trajet(c, {za, xa}, {za, xb}, Fixe(couleur));
   co_await Trajet(c, {za, xb}, {za, xa}, Fixe(couleur));
   const PlongeesGorge g = PlongeesDeGorge(cy);
+  if (g.erreur) throw ArretSimu(ArretSimu::Genre::Erreur);
   float z = za;
   int compteur = 0;
   for (const float suivant : g.plongees) {

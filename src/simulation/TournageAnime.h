@@ -2,7 +2,8 @@
 // The animated simulation of the turning view (SimuAnimeeTour, in Simulations.h): each ordered cycle
 // from the home point through its machining and back, with the phase under the picture, and the
 // pass generators it plays. The generators load what they need, play the passes of PassesTour and
-// return at once when `Abandon` is 1; a pass the geometry cannot make fails the run.
+// return at once when `Abandon` is 1; a pass the geometry cannot make fails the run, and so does a
+// loop of more passes than 16 bits count, before any of them is played.
 #include <optional>
 
 #include "app/Surface.h"

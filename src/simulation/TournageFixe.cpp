@@ -1,7 +1,6 @@
 #include "simulation/TournageFixe.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/EtatPartage.h"
 #include "app/Nombres.h"
@@ -10,6 +9,7 @@
 #include "simulation/DessinSimu.h"
 #include "simulation/ModeleSarout.h"
 #include "simulation/PanneauSimu.h"
+#include "simulation/PassesTour.h"
 #include "simulation/Simulations.h"
 
 namespace quelor {
@@ -128,6 +128,7 @@ class DessinTour {
     const float xa = cy_.XApproche / 2, fond = cy_.DiamFondGorge / 2;
     Ligne(c_, Approche(cy_), {cy_.ZApproche, fond}, couleur);
     const PlongeesGorge g = PlongeesDeGorge(cy_);
+    if (g.erreur) throw ArretSimu(ArretSimu::Genre::Erreur);
     float z = cy_.ZApproche;
     for (const float suivant : g.plongees) {
       Ligne(c_, {z, xa}, {suivant, xa}, s_.CouleurTrait);
@@ -279,10 +280,14 @@ PlongeesGorge PlongeesDeGorge(const CycleCourant& cy) {
   const float fin = cy.ZFinGorge - g.pas;
   float z = cy.ZApproche;
   g.fin = z;
-  // A step of 0 would never pass the end; none is taken then.
-  if (g.pas == 0 || !std::isfinite(g.pas) || !std::isfinite(fin)) return g;
-  const double maxi = std::floor(std::fabs((static_cast<double>(fin) - z) / g.pas)) + 2;
-  while ((g.pas >= 0 ? z <= fin : z >= fin) && static_cast<double>(g.plongees.size()) < maxi) {
+  // A plunge from each Z the loop takes; a step of 0 takes none.
+  const std::optional<int> n = NbValeursBoucle(z, fin, g.pas);
+  if (!n) {
+    g.erreur = true;
+    return g;
+  }
+  g.plongees.reserve(static_cast<std::size_t>(*n));
+  for (int k = 0; k < *n; ++k) {
     const float suivant = z + g.pas;
     if (suivant == z) break;
     g.plongees.push_back(suivant);

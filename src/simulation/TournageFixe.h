@@ -49,11 +49,13 @@ DecalagePasse DecalagePasseForme(const CycleCourant& cycle, int i, int n);
 
 // Plunge grooving: each plunge after the first at the approach Z (`pas` apart towards `ZFinGorge`,
 // while the Z has not passed the groove end less one step), and the Z where the line to the retract
-// point starts. A step of 0 gives none, and the plunges stop when the Z stops moving.
+// point starts. A step of 0 gives none, and the plunges stop when the Z stops moving. More plunges
+// than 16 bits count are an error, found before any is listed.
 struct PlongeesGorge {
   float pas = 0;
   std::vector<float> plongees;
   float fin = 0;
+  bool erreur = false;
 };
 PlongeesGorge PlongeesDeGorge(const CycleCourant& cycle);
 

@@ -68,6 +68,8 @@ TEST(NbPointsContour, FinDeListe) {
   EXPECT_EQ(NbPointsContour(p), 12) << "a blank mark is a point";
   for (int i = 1; i <= 50; ++i) p[static_cast<std::size_t>(i)].LigneArc = 'A';
   EXPECT_EQ(NbPointsContour(p), 50);
+  p[51].LigneArc = 'L';
+  EXPECT_EQ(NbPointsContour(p), 50) << "a 51st record, as a copied file holds, is no point of the contour";
 }
 
 TEST(LignesQuestions, ReponseEnColonne23) {

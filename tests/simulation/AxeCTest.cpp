@@ -134,6 +134,26 @@ TEST_F(AxeC, LignesAttentesEtTextesDeLaVueFixe) {
   EXPECT_TRUE(Ligne(5, 10, 2, 30, kTrajet));
 }
 
+TEST_F(AxeC, ContourDe51Enregistrements) {
+  // A file of 51 records (a copy keeps all of a file): the contour is points 1 to 50, so the line
+  // to the retract point starts at point 50, not at a 51st point on the far side of the part.
+  CycleCourant f = Cycle(40, 60, 2, 60, 2);
+  f.DiamPiece = 40;
+  f.DiamOutil = 16;
+  std::vector<Pt> points;
+  for (int k = 1; k <= 50; ++k) points.push_back({10, static_cast<float>(k)});
+  points.push_back({-99, -99});
+  Ecrit(1, f, points);
+  Ordre({1});
+  etat.simu.CouleurTrajectoire = kTrajet;
+  Deroule(SimuFixeAxeC(c));
+  ASSERT_TRUE(hote.messages.empty());
+  EXPECT_EQ(etat.NbPoints, 50);
+  EXPECT_TRUE(Ligne(-49, 10, -50, 10, kRouge));
+  EXPECT_TRUE(Ligne(-50, 10, 2, 30, kTrajet));
+  for (const Trace& t : traces.traces) EXPECT_TRUE(t.h1 != 99 && t.h2 != 99 && t.v1 != -99 && t.v2 != -99);
+}
+
 TEST_F(AxeC, AutresTypesAbandonEtEtapeFinale) {
   Fraisage(1);
   CycleCourant perce = Cycle(21, 50, 2, 50, 2);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -333,6 +335,94 @@ TEST_F(Poche, FondSansRemontee) {
   const Textes p = Texte(PassesPocheAxiale(cycle, t, 3, passe));
   EXPECT_TRUE(Contient(p, "D -10,15>-20,15"));
   EXPECT_FALSE(Contient(p, "D -10,14>-20,14"));
+}
+
+TEST(PassesTour, ValeursDUneBoucle) {
+  struct Cas {
+    const char* nom;
+    float debut, fin, pas;
+    std::optional<int> n;
+  };
+  const Cas cas[] = {
+      {"down by 3 from 0 to -10", 0, -10, -3, 4},
+      {"up to the end exactly", 0, 9, 3, 4},
+      {"the end already passed", 0, 10, -3, 0},
+      {"a single value on the end", 5, 5, -1, 1},
+      {"a step of 0 never loops", 0, 10, 0, 0},
+      {"a value that is not finite", 0, INFINITY, 1, 0},
+      {"the value stops moving in single precision", 1e8f, -1e8f, -1, 1},
+      {"32767 values: the most 16 bits count", 0, -32766, -1, 32767},
+      {"32768 values are too many", 0, -32767, -1, std::nullopt},
+      {"millions of values are not counted out", 2, -99999999.f, -3, std::nullopt},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(NbValeursBoucle(k.debut, k.fin, k.pas), k.n) << k.nom;
+}
+
+// Values the dialogs accept can ask for millions of passes. Each generator makes up to 32767 of
+// them, the 16-bit count the generation takes too; beyond, it fails before it makes any.
+TEST(PassesTour, PassesAuPlusSur16Bits) {
+  const TableauPoints fini = Contour({{10, 0}, {10, -10}, {30, -30}, {30, -50}});
+  const auto ebauche = [](float xa) {
+    CycleCourant c;
+    c.TypeCycle = 1;
+    c.XApproche = xa;
+    c.ZApproche = 2;
+    c.ProfondeurPasse = 1;
+    c.PriseCorrection = "N";
+    return c;
+  };
+  struct Cas {
+    const char* nom;
+    std::function<PassesSimu(float)> passes;
+    float juste, trop, extreme;  // 32767 passes, one more, a value the dialogs take
+    std::string derniere;        // a move of the last pass at 32767
+  };
+  const std::vector<Cas> cas = {
+      {"axial pecks down to ZFin: 0 to -32766",
+       [](float zfin) { return PassesPercageAxial(Percage(5, 20, 0, zfin, 1), 0); }, -32766, -32767, -99999999.f,
+       "D 0,10>-32766,10"},
+      {"chip breaking: the pecks down to ZFin",
+       [](float zfin) { return PassesPercageAxial(Percage(6, 20, 0, zfin, 1), 0); }, -32766, -32767, -99999999.f,
+       "D -32765,10>-32766,10"},
+      {"radial pecks from radius 20 to half the hole's diameter",
+       [](float diametre) { return PassesPercageRadial(Percage(31, 40, -5, 0, 1), diametre); }, -65492, -65494,
+       -99999999.f, "D -5,20>-5,-32746"},
+      {"axial boring from the raw stock's radius 10 out to its largest",
+       [&](float rayon) {
+         EtatPasses passe;
+         return PassesEbaucheAxiale(ebauche(10), {-50, 1, 10, rayon}, fini, 3, passe);
+       },
+       32777, 32778, 99999999.f / 2, "D 1,32776>1,32777"},
+      {"radial roughing from Z 0 to the raw stock's end",
+       [&](float zmin) { return PassesEbaucheRadiale(ebauche(70), {zmin, 1, 10, 32}, fini, 3); }, -32766, -32767,
+       -99999999.f, "D -32765,32>-32766,32"},
+      {"axial pocket from radius 21 to the bottom of the contour",
+       [](float fond) {
+         CycleCourant c;
+         c.TypeCycle = 3;
+         c.XApproche = 42;
+         c.ZApproche = -10;
+         c.LimiteZone = -20;
+         c.ProfondeurPasse = 1;
+         EtatPasses passe;
+         return PassesPocheAxiale(c, Contour({{20, 0}, {20, -10}, {fond, -10}, {fond, -20}, {20, -20}}), 4, passe);
+       },
+       -32745, -32746, -99999999.f / 2, "D -10,-32745>-20,-32745"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    PassesSimu juste = k.passes(k.juste);
+    EXPECT_FALSE(juste.erreur);
+    // The last pass is among the last dozen actions.
+    const std::ptrdiff_t garde = std::min<std::ptrdiff_t>(12, std::ssize(juste.actions));
+    juste.actions.erase(juste.actions.begin(), juste.actions.end() - garde);
+    EXPECT_TRUE(Contient(Texte(juste), k.derniere));
+    for (const float v : {k.trop, k.extreme}) {
+      const PassesSimu p = k.passes(v);
+      EXPECT_TRUE(p.erreur) << v;
+      EXPECT_TRUE(p.actions.empty()) << v;
+    }
+  }
 }
 
 TEST(PassesTour, PointsHorsDuTableau) {

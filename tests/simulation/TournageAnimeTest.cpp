@@ -501,6 +501,48 @@ TEST_F(TournageAnime, EchecsDuRun) {
   EXPECT_EQ(Nombre(m, "P Usinage"), 0);
 }
 
+TEST_F(TournageAnime, PassesAuDelaDe16Bits) {
+  // Values the dialogs take that ask for millions of passes: the run fails before it lists them,
+  // after a handful of moves.
+  CycleCourant foret = Cycle(5, 20, 0, 30, 5);
+  foret.ZFin = -99999999;
+  foret.Profondeur = 3;
+  CycleCourant radial = Cycle(32, 40, -10, 40, 5);
+  radial.XFin = 20;
+  radial.Profondeur = 3;
+  CycleCourant alesage = Cycle(1, 10, 2, 10, 5);
+  alesage.XPremierPoint = 20;
+  alesage.ProfondeurPasse = 1;
+  alesage.PriseCorrection = "N";
+  CycleCourant gorge = Cycle(4, 50, 0, 60, 5);
+  gorge.DiamFondGorge = 30;
+  gorge.ZFinGorge = -99999999;
+  gorge.PasZ = 3;
+  struct Cas {
+    const char* nom;
+    CycleCourant cycle;
+    std::vector<Pt> fini, brut;
+  };
+  const Cas cas[] = {
+      {"drilling to ZFin -99999999", foret, {}, {}},
+      {"a radial hole of the C-axis table to diameter -99999999", radial, {{0, 16}, {90, -99999999.f}}, {}},
+      {"boring a raw stock that reaches X 99999999", alesage, {{20, -10}, {30, -30}}, {{20, 1}, {99999999.f, -50}}},
+      {"grooving to Z -99999999", gorge, {}, {}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    etat.Abandon = 0;
+    hote.messages.clear();
+    journal.evenements.clear();
+    Seul(k.cycle, k.fini, k.brut);
+    const Textes t = Corps(Joue());
+    EXPECT_EQ(hote.Textes(), (Textes{"Erreur de simulation"}));
+    EXPECT_EQ(etat.Abandon, 1);
+    EXPECT_EQ(Nombre(t, "P Dégagement"), 0);
+    EXPECT_LT(t.size(), 40u);
+  }
+}
+
 TEST_F(TournageAnime, TourelleAvant) {
   etat.simu.TypeSimu = 2;
   CycleCourant c = Cycle(7, 60, 2, 70, 5);

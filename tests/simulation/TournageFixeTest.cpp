@@ -223,6 +223,46 @@ TEST_F(Tournage, EchecsDuRun) {
   EXPECT_TRUE(traces.Lignes().empty());
 }
 
+TEST_F(Tournage, GorgeDeTropDePlongees) {
+  // A groove end the dialog takes, far beyond 16 bits of plunges: the run fails before drawing them.
+  CycleCourant g = Cycle(4, 50, 0, 60, 5);
+  g.DiamFondGorge = 30;
+  g.ZFinGorge = -99999999;
+  g.PasZ = 3;
+  Ecrit(1, g);
+  Ordre({1});
+  const auto l = Lignes(SimuFixeTour(c));
+  EXPECT_EQ(hote.Textes(), std::vector<std::string>{"Erreur dans la simulation"});
+  EXPECT_EQ(etat.Abandon, 1);
+  EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const Trace& t) { return t.couleur == kBleu; }), 1);
+  EXPECT_FALSE(Contient(l, 0, 25, -3, 25, kTrait));
+}
+
+TEST_F(Tournage, ContourDe51Enregistrements) {
+  // A file of 51 records (a copy keeps all of a file): the contour is points 1 to 50, in the
+  // framing as in the drawing, and the line to the retract point starts at point 50.
+  CycleCourant f = Cycle(7, 80, 2, 90, 5);
+  f.XPremierPoint = 20;
+  std::vector<Pt> points;
+  for (int k = 1; k <= 50; ++k) points.push_back({static_cast<float>(20 + k), static_cast<float>(-k)});
+  Ecrit(1, f, points);
+  Ordre({1});
+  PrepareSimu(etat, hote);
+  const EtatSimulation cinquante = etat.simu;
+  points.push_back({200, -200});
+  Ecrit(1, f, points);
+  PrepareSimu(etat, hote);
+  EXPECT_EQ(etat.simu.XMaxiSimu, cinquante.XMaxiSimu);
+  EXPECT_EQ(etat.simu.ZMiniSimu, cinquante.ZMiniSimu);
+  ASSERT_TRUE(hote.messages.empty());
+
+  const auto l = Lignes(SimuFixeTour(c));
+  EXPECT_EQ(etat.NbPoints, 50);
+  EXPECT_TRUE(Contient(l, -49, 34.5, -50, 35, kRouge));
+  EXPECT_TRUE(Contient(l, -50, 35, 5, 45, kTrajet));
+  for (const Trace& t : l) EXPECT_TRUE(t.h1 != -200 && t.h2 != -200);
+}
+
 TEST_F(Tournage, ContoursBrutEtLignesDesCyclesDeContour) {
   // Paraxial roughing: its contour without a line from A, the raw stock in cyan from the last
   // finished point, the line to R from the last raw-stock point.
@@ -349,6 +389,24 @@ TEST(Gorges, Plongees) {
     const PlongeesGorge g = PlongeesDeGorge(cy);
     EXPECT_EQ(g.plongees, k.plongees);
     EXPECT_EQ(g.fin, k.fin);
+  }
+}
+
+TEST(Gorges, PlongeesSur16Bits) {
+  // From Z 0 by 1: 32767 plunges down to -32767, the most 16 bits count; one more is refused before
+  // any is listed, and so is a groove end the dialog takes at -99999999.
+  CycleCourant cy;
+  cy.PasZ = 1;
+  cy.ZFinGorge = -32767;
+  PlongeesGorge g = PlongeesDeGorge(cy);
+  EXPECT_FALSE(g.erreur);
+  EXPECT_EQ(g.plongees.size(), 32767u);
+  EXPECT_EQ(g.fin, -32767);
+  for (const float fin : {-32768.f, -99999999.f}) {
+    cy.ZFinGorge = fin;
+    g = PlongeesDeGorge(cy);
+    EXPECT_TRUE(g.erreur) << fin;
+    EXPECT_TRUE(g.plongees.empty()) << fin;
   }
 }
 

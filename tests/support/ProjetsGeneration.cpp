@@ -49,7 +49,8 @@ void EcritProjet(const ProjetGeneration& p, const std::string& racine) {
       Ecrit(CheminCycle(dossier, n, ".CYC"), TexteCycleCYC(c.cycle, c.cycle.TypeCycle));
     const auto ecritContour = [&](const std::vector<PointContour>& contour, const char* extension) {
       TableauPoints points{};
-      for (std::size_t i = 0; i < contour.size() && i < 50; ++i) {
+      // Up to 51 records, as a copied file can hold.
+      for (std::size_t i = 0; i < contour.size() && i < 51; ++i) {
         points[i + 1] = contour[i];
         points[i + 1].NumPoint = static_cast<std::int16_t>(i + 1);
       }

@@ -131,6 +131,17 @@ ProjetGeneration ExempleContour(int typeCN, int type, char cote, char sens) {
   return p;
 }
 
+// A finishing contour file of 51 records (a copied file keeps them all): the profile is points 1
+// to 50, and the far point 51 is never written.
+ProjetGeneration Contour51Points() {
+  ProjetGeneration p = ExempleContour(k1060, 7, 'D', 'T');
+  std::vector<PointContour>& points = p.cycles[0].contour;
+  points.clear();
+  for (int k = 1; k <= 50; ++k) points.push_back(Ligne(static_cast<float>(20 + k), static_cast<float>(-k)));
+  points.push_back(Ligne(200, -200));
+  return p;
+}
+
 ProjetGeneration ExempleFiletage() {
   ProjetGeneration p = ProjetNum(k1060);
   CycleCourant c = CycleSimple(2, 1, 3, "FILETAGE");
@@ -756,6 +767,7 @@ TEST(ProjetsDoresNum, DISABLED_Ecrit) {
   Ecrit(ExempleButee(), "exemple-preambule-butee");
   Ecrit(ExempleContour(k1060, 7, 'D', 'T'), "exemple-profil");
   Ecrit(ExempleContour(k760, 8, 'G', 'H'), "exemple-finition-manuelle");
+  Ecrit(Contour51Points(), "contour-51-points");
   Ecrit(ExempleFiletage(), "exemple-filetage");
   Ecrit(ExempleGorge(kTPlus), "exemple-gorge");
   Ecrit(ExempleGorge(k760), "exemple-gorge");

@@ -76,7 +76,8 @@ class PostGEF21iT : public PostFanuc {
     }
   }
 
-  // "P" the thread depth and "Q" twice the depth of one pass, in thousandths of a millimetre.
+  // "R" the finishing allowance behind a "0" (R0.05, and R01.0 for a whole millimetre); "P" the
+  // thread depth and "Q" twice the depth of one pass, in thousandths of a millimetre.
   void CorpsFiletage() override {
     Bloc({cfg_.GFiletage, "P010060", "Q100", "R0" + Nombre(cycle_.DernierePasse)});
     ExigePositif(static_cast<float>(cycle_.NbPasses));

@@ -215,7 +215,7 @@ void PostFanuc::CorpsFinition() {
   if (nbPoints_ == 0) ArretGeneration();
   BlocCycleFinition();
   BlocNumero(NumeroSuivant(), Mots{cfg_.GTravail}.Si(AvecCorrection(), CodeCorrection())
-                                  << MotSimple("X", cycle_.XPremierPoint) << MotSimple("Z", cycle_.ZPremierPoint));
+                                  << Mot("X", cycle_.XPremierPoint) << Mot("Z", cycle_.ZPremierPoint));
   BlocsProfil();
 }
 

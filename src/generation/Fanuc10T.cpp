@@ -19,11 +19,12 @@ class PostFanuc10T : public PostFanuc {
     Bloc(MotsProfilEbauche(code, u, w) << MotSimple("D", d) << Mot("F", cycle_.AvanceTour));
   }
 
-  // One block: "K" the thread depth, "D" the depth of one pass in thousandths, "A" the infeed angle.
+  // One block: "K" the thread depth, "D" the depth of one pass in thousandths, "A" the infeed angle
+  // in degrees.
   void CorpsFiletage() override {
     ExigePositif(static_cast<float>(cycle_.NbPasses));
     const float passe = cycle_.Profondeur * 1000.f / static_cast<float>(cycle_.NbPasses);
-    Bloc({cfg_.GFiletage, Mot("X", XFondFilet()), Mot("Z", cycle_.ZFin), MotSimple("K", cycle_.Profondeur),
+    Bloc({cfg_.GFiletage, Mot("X", XFondFilet()), Mot("Z", cycle_.ZFin), Mot("K", cycle_.Profondeur),
           MotSimple("D", Entier(passe)), Mot("F", cycle_.PasFiletage), MotSimple("A", cycle_.Angle2)});
   }
 

@@ -8,6 +8,9 @@
 namespace quelor {
 namespace {
 
+// The return amount of the roughing, grooving and drilling cycles, in millimetres.
+constexpr float kRetour = 1.f;
+
 class PostGEF21iT : public PostFanuc {
  public:
   using PostFanuc::PostFanuc;
@@ -37,11 +40,11 @@ class PostGEF21iT : public PostFanuc {
       // stock between the approach and the first point.
       ExigePositif(passe);
       const float s = std::fabs(cycle_.XApproche - cycle_.XPremierPoint) / 2.f;
-      Bloc({code, MotSimple("U", passe), MotSimple("W", passe), MotSimple("R", Compte(s / passe))});
+      Bloc({code, Mot("U", passe), Mot("W", passe), MotSimple("R", Compte(s / passe))});
     } else if (cycle_.TypeEbauche == "A") {
-      Bloc({code, MotSimple("U", passe), "R1"});
+      Bloc({code, Mot("U", passe), Mot("R", kRetour)});
     } else {
-      Bloc({code, MotSimple("W", passe), "R1"});
+      Bloc({code, Mot("W", passe), Mot("R", kRetour)});
     }
     Bloc(MotsProfilEbauche(code, u, w) << Mot("F", cycle_.AvanceTour));
   }
@@ -73,20 +76,21 @@ class PostGEF21iT : public PostFanuc {
     }
   }
 
-  // "P" the thread depth and "Q" twice the depth of one pass, in thousandths of a millimetre.
+  // "R" the finishing allowance behind a "0" (R0.05, and R01.0 for a whole millimetre); "P" the
+  // thread depth and "Q" twice the depth of one pass, in thousandths of a millimetre.
   void CorpsFiletage() override {
-    Bloc({cfg_.GFiletage, "P010060", "Q100", "R0" + NombreSimple(cycle_.DernierePasse)});
+    Bloc({cfg_.GFiletage, "P010060", "Q100", "R0" + Nombre(cycle_.DernierePasse)});
     ExigePositif(static_cast<float>(cycle_.NbPasses));
     const float profondeur = cycle_.Profondeur;
     const float q = 2.f * profondeur / static_cast<float>(cycle_.NbPasses);
     Bloc({cfg_.GFiletage, Mot("X", XFondFilet()), Mot("Z", cycle_.ZFin), MotSimple("P", Entier(profondeur * 1000.f)),
-          MotSimple("Q", Entier(q * 1000.f)), MotSimple("F", cycle_.PasFiletage)});
+          MotSimple("Q", Entier(q * 1000.f)), Mot("F", cycle_.PasFiletage)});
   }
 
   // "P" the radial depth from the approach to the groove bottom and "Q" the step along Z, in
   // thousandths of a millimetre.
   void CorpsDefoncage() override {
-    Bloc({cfg_.GDefoncage, "R1"});
+    Bloc({cfg_.GDefoncage, Mot("R", kRetour)});
     const float d = (cycle_.XApproche - cycle_.DiamFondGorge) / 2.f;
     Bloc({cfg_.GDefoncage, Mot("X", cycle_.DiamFondGorge), Mot("Z", cycle_.ZFinGorge),
           MotSimple("P", Entier(d * 1000.f)), MotSimple("Q", Entier(cycle_.PasZ * 1000.f)),
@@ -99,8 +103,8 @@ class PostGEF21iT : public PostFanuc {
       PostFanuc::CorpsPercage();
       return;
     }
-    Bloc({cfg_.GPercageBrisCopeaux, "R1"});
-    Bloc({cfg_.GPercageBrisCopeaux, MotSimple("Z", cycle_.ZFin), MotSimple("Q", Entier(cycle_.DernierePasse * 1000.f)),
+    Bloc({cfg_.GPercageBrisCopeaux, Mot("R", kRetour)});
+    Bloc({cfg_.GPercageBrisCopeaux, Mot("Z", cycle_.ZFin), MotSimple("Q", Entier(cycle_.DernierePasse * 1000.f)),
           Mot("F", cycle_.AvanceTour)});
     Bloc({cfg_.GAnnulCycle});
   }

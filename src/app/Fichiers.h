@@ -20,8 +20,9 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets,
 
 // Several files that stand or fall together: all are written to temporary files first, and only
 // when every one is complete are they renamed over the old ones; a folder standing in a file's
-// place, or a file the user may not write, fails them all first. On failure every old file is as it was (a rename that fails half-way
-// puts back the ones already replaced), `cheminEchec` names the file and `erreur` says why.
+// place, or a file the user may not write, fails them all first. On failure every old file is as
+// it was (a rename that fails half-way puts back the ones already replaced), `cheminEchec` names
+// the file and `erreur` says why.
 struct FichierAEcrire {
   std::string chemin;
   std::string octets;

@@ -1,6 +1,7 @@
 #include "cycles/OrdreUsinage.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/EtatPartage.h"

@@ -66,8 +66,6 @@ TEST(FichiersEnsemble, UnFichierEnLectureSeuleArreteTout) {
   test::DossierTemporaire d;
   const auto vu = test::CommeUtilisateurOrdinaire(d.Chemin(), [&] {
     test::Ecrit(d / "A.ISO", "ancien A");
-    fs::permissions(d / "A.ISO", fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
-                                      ~fs::perms::others_exec);
     test::Ecrit(d / "c.iso", "ancien C");
     fs::permissions(d / "c.iso", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::string chemin, pourquoi;

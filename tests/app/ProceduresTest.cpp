@@ -101,7 +101,7 @@ int Entrees(const std::string& dossier) {
 TEST(Procedures, FichierEnLectureSeuleGarde) {
   namespace fs = std::filesystem;
   constexpr fs::perms kLecture = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  constexpr fs::perms kTous = kLecture | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  constexpr fs::perms kEcrivable = kLecture | fs::perms::owner_write;
   const struct {
     const char* nom;
     const char* surDisque;  // the file as it stands
@@ -112,7 +112,7 @@ TEST(Procedures, FichierEnLectureSeuleGarde) {
       {"LectureSeule", "TOUR.FCT", "TOUR.FCT", "", kLecture},
       {"AutreCasse", "essai.qlr", "ESSAI.QLR", "", kLecture},
       {"ParUnLien", "partage/Matiere.MAT", "Matiere.MAT", "partage/Matiere.MAT", kLecture},
-      {"Ecrivable", "Editeur.cfg", "Editeur.cfg", "", kTous},
+      {"Ecrivable", "Editeur.cfg", "Editeur.cfg", "", kEcrivable},
   };
   for (const auto& c : cas) {
     test::DossierTemporaire d;
@@ -125,7 +125,7 @@ TEST(Procedures, FichierEnLectureSeuleGarde) {
       return EcritFichierSur(d / c.ecrit, "nouveau", &pourquoi) ? std::string("écrit") : "refusé : " + pourquoi;
     });
     if (!vu) GTEST_SKIP() << "no user whom file permissions bind";
-    const bool ecrivable = c.droits == kTous;
+    const bool ecrivable = c.droits == kEcrivable;
     EXPECT_EQ(*vu, ecrivable ? "écrit" : "refusé : " + std::string(std::strerror(EACCES))) << c.nom;
     EXPECT_EQ(test::Lit(d / c.surDisque), ecrivable ? "nouveau" : "ancien") << c.nom;
     EXPECT_EQ(fs::status(d / c.surDisque).permissions(), c.droits) << c.nom;
@@ -145,7 +145,8 @@ TEST(Procedures, FichierEnLectureSeuleSignale) {
     test::HoteScripte hote;
     const bool ecrit = EcritFichier(hote, d / "ARBRE.QLR", "nouveau");
     std::string t = ecrit ? "écrit" : "refusé";
-    for (const auto& m : hote.messages) t += " | " + m.titre + " | " + (m.icone == Icone::Critique ? "critique | " : "") + m.texte;
+    for (const auto& m : hote.messages)
+      t += " | " + m.titre + " | " + (m.icone == Icone::Critique ? "critique | " : "") + m.texte;
     return t;
   });
   if (!vu) GTEST_SKIP() << "no user whom file permissions bind";

@@ -64,7 +64,8 @@ std::optional<std::string> CommeUtilisateurOrdinaire(const std::string& dossier,
   }
   if (WIFEXITED(statut) && WEXITSTATUS(statut) == kSansUtilisateur) return std::nullopt;
   // A child that failed gives a text no test expects.
-  if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return "(l'essai s'est arrêté : statut " + std::to_string(statut) + ")";
+  if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+    return "(l'essai s'est arrêté : statut " + std::to_string(statut) + ")";
   return texte;
 }
 

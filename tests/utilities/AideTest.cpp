@@ -53,9 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasLiens{"Normal", "<a class=\"motcle\" href=\"#a\">Alpha</a><a class=\"motcle\" href=\"#b\">Beta</a>",
                  {{"Alpha", "a"}, {"Beta", "b"}}},
-        // Blanks of every kind between the parts, none before the ">" and tags in capitals.
+        // Blanks of every kind between the parts and before the ">", the link in capitals.
         CasLiens{"BlancsEtCasse", "<A\r\n\tCLASS=\"MotCle\"  HREF=\"#x y\"\n>Mot\nclé</A>", {{"Mot\nclé", "x y"}}},
-        CasLiens{"MotVide", "<a class=\"motcle\" href=\"#a\">  </a><a class=\"motcle\" href=\"#b\">B</a>", {{"B", "b"}}},
+        CasLiens{"MotVide", "<a class=\"motcle\" href=\"#a\">  </a><a class=\"motcle\" href=\"#b\">B</a>",
+                 {{"B", "b"}}},
         CasLiens{"AncreVide", "<a class=\"motcle\" href=\"#\">A</a>", {}},
         CasLiens{"SansFermeture", "<a class=\"motcle\" href=\"#a\">A<a class=\"motcle\" href=\"#b\">B</a>",
                  {{"B", "b"}}},

@@ -50,6 +50,14 @@ std::string CibleReelle(const std::string& chemin) {
   return p.lexically_normal().string();
 }
 
+// Why a file that is there may not be replaced, or nothing. The rename that puts the new file in
+// place needs only the folder's permission: a file its owner made read-only would be replaced
+// without a word.
+std::optional<std::string> Protege(const std::string& cible) {
+  if (::access(cible.c_str(), W_OK) == 0 || errno == ENOENT) return std::nullopt;
+  return std::strerror(errno);
+}
+
 // Makes a rename in that folder survive a crash; a file system that cannot sync a folder keeps it
 // as the rename left it.
 void SynchroniseDossier(const std::string& dossier) {
@@ -100,6 +108,10 @@ std::optional<std::string> EcritTemporaire(const std::string& cible, const std::
 
 bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::string* erreur) {
   const std::string cible = CibleReelle(CheminEcriture(chemin));
+  if (const auto pourquoi = Protege(cible)) {
+    if (erreur) *erreur = *pourquoi;
+    return false;
+  }
   const auto temporaire = EcritTemporaire(cible, octets, erreur);
   if (!temporaire) return false;
   if (std::rename(temporaire->c_str(), cible.c_str()) != 0) {
@@ -131,9 +143,11 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
   };
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     const std::string cible = CibleReelle(CheminEcriture(fichiers[i].chemin));
-    // A folder in a file's place fails the set before any old file steps aside.
+    // A folder in a file's place, or a file the user may not write, fails the set before any old
+    // file steps aside.
     std::error_code ec;
     if (fs::is_directory(fs::path(cible), ec)) return echec(i, std::strerror(EISDIR));
+    if (const auto protege = Protege(cible)) return echec(i, *protege);
     std::string pourquoi;
     const auto temporaire = EcritTemporaire(cible, fichiers[i].octets, &pourquoi);
     if (!temporaire) return echec(i, pourquoi);

@@ -13,15 +13,16 @@ class Hote;
 std::optional<std::string> LitFichier(const std::string& chemin);
 
 // Writes the bytes safely: through a symbolic link to the file it names, keeping the permissions of
-// the file replaced, the rename made durable. On failure the old file stays intact and `erreur`
-// says why.
+// the file replaced, the rename made durable. A file there that the user may not write is not
+// replaced. On failure the old file stays intact and `erreur` says why.
 bool EcritFichierSur(const std::string& chemin, const std::string& octets,
                      std::string* erreur = nullptr);
 
 // Several files that stand or fall together: all are written to temporary files first, and only
 // when every one is complete are they renamed over the old ones; a folder standing in a file's
-// place fails them all first. On failure every old file is as it was (a rename that fails half-way
-// puts back the ones already replaced), `cheminEchec` names the file and `erreur` says why.
+// place, or a file the user may not write, fails them all first. On failure every old file is as
+// it was (a rename that fails half-way puts back the ones already replaced), `cheminEchec` names
+// the file and `erreur` says why.
 struct FichierAEcrire {
   std::string chemin;
   std::string octets;

@@ -254,7 +254,13 @@ bool PrendMatiere(EtatPartage& etat, Hote& hote, ClasseMatiere classe) {
     case ClasseMatiere::Taraudage: vc = m.MatVcTaraudage; break;
     case ClasseMatiere::Aucune: return false;
   }
-  c.Vc = Entier16Borne(vc);
+  // A speed no cycle can hold reads as a file that cannot be read: the type's own values stand.
+  const auto vitesse = VersEntier16(vc);
+  if (!vitesse) {
+    SignaleMatiereIllisible(hote, AjouteBackslash(etat.projet.RepProjet) + "Matiere.MAT");
+    return false;
+  }
+  c.Vc = *vitesse;
   if (avance) c.AvanceTour = *avance;
   return true;
 }

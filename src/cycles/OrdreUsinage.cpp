@@ -1,6 +1,7 @@
 #include "cycles/OrdreUsinage.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/EtatPartage.h"
@@ -25,9 +26,11 @@ TableOrdre LitSequence(const std::string& octets) {
     } catch (const ErreurLecture&) {
       break;  // the file ends early: the remaining rows stay at 0
     }
+    // Only a whole number names a position; one too large for an integer reads as unreadable.
     const auto v = NombreExact(item);
-    if (!v || *v != static_cast<double>(static_cast<int>(*v))) continue;
-    const int p = static_cast<int>(*v);
+    const auto entier = v ? VersEntier32(*v) : std::nullopt;
+    if (!entier || static_cast<double>(*entier) != *v) continue;
+    const int p = *entier;
     if (p < 1 || p > 24 || tenue[static_cast<std::size_t>(p)]) continue;
     tenue[static_cast<std::size_t>(p)] = true;
     lignes[i] = static_cast<std::int16_t>(p);

@@ -194,9 +194,13 @@ bool ChargeMatiere(EtatPartage& etat, Hote& hote) {
   }
   // Cutting data of another material must not reach new cycles.
   etat.matiere = MatiereProjet{};
+  SignaleMatiereIllisible(hote, chemin);
+  return false;
+}
+
+void SignaleMatiereIllisible(Hote& hote, const std::string& chemin) {
   hote.Message("Erreur de lecture du fichier " + chemin + "\rAppliquer de nouveau un matériau au projet.",
                "Erreur", Icone::Critique);
-  return false;
 }
 
 }  // namespace quelor

@@ -36,5 +36,7 @@ void LitOrdreCycles(const std::string& octets, int nb, std::array<std::int16_t, 
 
 // Reads Matiere.MAT of the project folder into the material fields.
 bool ChargeMatiere(EtatPartage& etat, Hote& hote);
+// The box that says the material file cannot be read.
+void SignaleMatiereIllisible(Hote& hote, const std::string& chemin);
 
 }  // namespace quelor

@@ -1,6 +1,6 @@
 #include "utilities/Aide.h"
 
-#include <regex>
+#include <optional>
 
 #include "app/Cp1252.h"
 #include "app/Fichiers.h"
@@ -39,16 +39,63 @@ bool SansEspaceNiControle(std::string_view t) {
   return true;
 }
 
+// The keyword links are read by a plain scan, not a regular expression, whose recursion a link of
+// some ten thousand characters takes past the end of the stack.
+bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Moves `p` past `mot` (without regard to case) when the text holds it there.
+bool Passe(std::string_view t, std::size_t& p, std::string_view mot) {
+  if (t.size() - p < mot.size()) return false;
+  for (std::size_t i = 0; i < mot.size(); ++i)
+    if ((t[p + i] >= 'A' && t[p + i] <= 'Z' ? t[p + i] - 'A' + 'a' : t[p + i]) != mot[i]) return false;
+  p += mot.size();
+  return true;
+}
+
+// Moves `p` past the blanks there; false when there are fewer than `auMoins`.
+bool PasseBlancs(std::string_view t, std::size_t& p, std::size_t auMoins) {
+  const std::size_t debut = p;
+  while (p < t.size() && Blanc(t[p])) ++p;
+  return p - debut >= auMoins;
+}
+
+struct LienLu {
+  std::string_view ancre, mot;
+  std::size_t fin;  // just after "</a>"
+};
+
+// The link `<a class="motcle" href="#ancre">mot</a>` that starts at `p`, if one does: blanks
+// between its parts, any case; the anchor holds no double quote and is not empty, the keyword
+// holds no "<".
+std::optional<LienLu> LienMotCle(std::string_view t, std::size_t p) {
+  if (!Passe(t, p, "<a") || !PasseBlancs(t, p, 1) || !Passe(t, p, "class=\"motcle\"") || !PasseBlancs(t, p, 1) ||
+      !Passe(t, p, "href=\"#"))
+    return std::nullopt;
+  const std::size_t debutAncre = p;
+  p = t.find('"', p);
+  if (p == std::string_view::npos || p == debutAncre) return std::nullopt;
+  const std::string_view ancre = t.substr(debutAncre, p - debutAncre);
+  ++p;
+  PasseBlancs(t, p, 0);
+  if (!Passe(t, p, ">")) return std::nullopt;
+  const std::size_t debutMot = p;
+  p = t.find('<', p);
+  if (p == std::string_view::npos) return std::nullopt;
+  const std::string_view mot = t.substr(debutMot, p - debutMot);
+  if (!Passe(t, p, "</a>")) return std::nullopt;
+  return LienLu{ancre, mot, p};
+}
+
 }  // namespace
 
 std::vector<MotCle> MotsClesAide(std::string_view html) {
-  static const std::regex kLien(R"re(<a\s+class="motcle"\s+href="#([^"]+)"\s*>([^<]*)</a>)re",
-                                std::regex::icase);
   std::vector<MotCle> mots;
-  const std::string texte(html);
-  for (auto it = std::sregex_iterator(texte.begin(), texte.end(), kLien); it != std::sregex_iterator(); ++it) {
-    const std::string mot = Trim(DecodeEntites((*it)[2].str()));
-    if (!mot.empty()) mots.push_back({mot, (*it)[1].str()});
+  for (std::size_t p = html.find('<'); p != std::string_view::npos; p = html.find('<', p + 1)) {
+    if (const auto lien = LienMotCle(html, p)) {
+      const std::string mot = Trim(DecodeEntites(std::string(lien->mot)));
+      if (!mot.empty()) mots.push_back({mot, std::string(lien->ancre)});
+      p = lien->fin - 1;
+    }
   }
   return mots;
 }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/Fichiers.h"
 #include "support/Dossier.h"
+#include "support/UtilisateurOrdinaire.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +59,28 @@ TEST(FichiersEnsemble, UnRenommageQuiEchoueRemetLesAnciens) {
     ++entrees;
   }
   EXPECT_EQ(entrees, 2) << "no temporary or set-aside file is left";
+}
+
+// A read-only file of the set, the last one even, fails the set before any file is replaced.
+TEST(FichiersEnsemble, UnFichierEnLectureSeuleArreteTout) {
+  test::DossierTemporaire d;
+  const auto vu = test::CommeUtilisateurOrdinaire(d.Chemin(), [&] {
+    test::Ecrit(d / "A.ISO", "ancien A");
+    test::Ecrit(d / "c.iso", "ancien C");
+    fs::permissions(d / "c.iso", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string chemin, pourquoi;
+    const bool ecrit =
+        EcritFichiersSurs({{d / "A.ISO", "nouveau A"}, {d / "B.ISO", "B"}, {d / "C.ISO", "C"}}, &chemin, &pourquoi);
+    return std::string(ecrit ? "écrit" : "refusé") + " | " + chemin + " | " + pourquoi;
+  });
+  if (!vu) GTEST_SKIP() << "no user whom file permissions bind";
+  EXPECT_EQ(*vu, "refusé | " + d / "C.ISO" + " | " + std::strerror(EACCES));
+  EXPECT_EQ(test::Lit(d / "A.ISO"), "ancien A");
+  EXPECT_EQ(test::Lit(d / "c.iso"), "ancien C");
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(d.Chemin())) noms.push_back(e.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{"A.ISO", "c.iso"})) << "no new, temporary or set-aside file is left";
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "app/Fichiers.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
+#include "support/UtilisateurOrdinaire.h"
 
 namespace quelor {
 namespace {
@@ -84,6 +88,71 @@ TEST(Procedures, EcritureAuTraversDUnLienSymbolique) {
   int n = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(d / "partage")) ++n;
   EXPECT_EQ(n, 1);  // no temporary file left beside the target
+}
+
+int Entrees(const std::string& dossier) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dossier)) ++n;
+  return n;
+}
+
+// A file its owner made read-only is not replaced, though the folder would let a rename replace
+// it; a file the user may write still is.
+TEST(Procedures, FichierEnLectureSeuleGarde) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kLecture = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr fs::perms kEcrivable = kLecture | fs::perms::owner_write;
+  const struct {
+    const char* nom;
+    const char* surDisque;  // the file as it stands
+    const char* ecrit;      // the path given to the write
+    const char* lien;       // a symbolic link to the file, at that path, or ""
+    fs::perms droits;
+  } cas[] = {
+      {"LectureSeule", "TOUR.FCT", "TOUR.FCT", "", kLecture},
+      {"AutreCasse", "essai.qlr", "ESSAI.QLR", "", kLecture},
+      {"ParUnLien", "partage/Matiere.MAT", "Matiere.MAT", "partage/Matiere.MAT", kLecture},
+      {"Ecrivable", "Editeur.cfg", "Editeur.cfg", "", kEcrivable},
+  };
+  for (const auto& c : cas) {
+    test::DossierTemporaire d;
+    const auto vu = test::CommeUtilisateurOrdinaire(d.Chemin(), [&] {
+      if (*c.lien) fs::create_directory(d / "partage");
+      test::Ecrit(d / c.surDisque, "ancien");
+      fs::permissions(d / c.surDisque, c.droits);
+      if (*c.lien) fs::create_symlink(c.lien, d / c.ecrit);
+      std::string pourquoi;
+      return EcritFichierSur(d / c.ecrit, "nouveau", &pourquoi) ? std::string("écrit") : "refusé : " + pourquoi;
+    });
+    if (!vu) GTEST_SKIP() << "no user whom file permissions bind";
+    const bool ecrivable = c.droits == kEcrivable;
+    EXPECT_EQ(*vu, ecrivable ? "écrit" : "refusé : " + std::string(std::strerror(EACCES))) << c.nom;
+    EXPECT_EQ(test::Lit(d / c.surDisque), ecrivable ? "nouveau" : "ancien") << c.nom;
+    EXPECT_EQ(fs::status(d / c.surDisque).permissions(), c.droits) << c.nom;
+    EXPECT_EQ(Entrees(d.Chemin()), *c.lien ? 2 : 1) << c.nom << ": no twin, no temporary file";
+    if (*c.lien) {
+      EXPECT_TRUE(fs::is_symlink(d / c.ecrit)) << c.nom;
+      EXPECT_EQ(Entrees(d / "partage"), 1) << c.nom;
+    }
+  }
+}
+
+TEST(Procedures, FichierEnLectureSeuleSignale) {
+  test::DossierTemporaire d;
+  const auto vu = test::CommeUtilisateurOrdinaire(d.Chemin(), [&] {
+    test::Ecrit(d / "ARBRE.QLR", "ancien");
+    std::filesystem::permissions(d / "ARBRE.QLR", std::filesystem::perms::owner_read);
+    test::HoteScripte hote;
+    const bool ecrit = EcritFichier(hote, d / "ARBRE.QLR", "nouveau");
+    std::string t = ecrit ? "écrit" : "refusé";
+    for (const auto& m : hote.messages)
+      t += " | " + m.titre + " | " + (m.icone == Icone::Critique ? "critique | " : "") + m.texte;
+    return t;
+  });
+  if (!vu) GTEST_SKIP() << "no user whom file permissions bind";
+  EXPECT_EQ(*vu, "refusé | Erreur | critique | Erreur lors de l'écriture du fichier " + d / "ARBRE.QLR" + "\r" +
+                     std::strerror(EACCES));
+  EXPECT_EQ(test::Lit(d / "ARBRE.QLR"), "ancien");
 }
 
 TEST(Procedures, EchecDEcritureGardeLAncienFichier) {

@@ -276,6 +276,32 @@ TEST_F(Creation, MatiereIlliseGardeLesValeursDuType) {
   EXPECT_EQ(hote.messages[0].titre, "Erreur");
 }
 
+TEST_F(Creation, VitesseMatiereHorsEntiersIllisible) {
+  struct Cas {
+    const char* vc;
+    int attendue;  // the cycle's Vc; 100 is the roughing type's own
+    bool illisible;
+  };
+  for (const Cas& cas : {Cas{"1e300", 100, true}, Cas{"-1e300", 100, true}, Cas{"32768", 100, true},
+                         Cas{"32767", 32767, false}, Cas{"-32768", -32768, false}}) {
+    test::Ecrit(dossier / "Matiere.MAT", std::string("\"ACIER\",\"XC48\"\r\n") + cas.vc +
+                                             ",.25,250,.08\r\n120,.12,30,.05\r\n40,.15,90,12.5\r\n");
+    hote.messages.clear();
+    etat.cycle.TypeCycle = 1;
+    PrepareCreation(etat, hote, Procedure::Ebauche);
+    EXPECT_EQ(etat.cycle.Vc, cas.attendue) << cas.vc;
+    EXPECT_EQ(etat.cycle.AvanceTour, cas.illisible ? 0.3f : 0.25f) << cas.vc;
+    ASSERT_EQ(hote.messages.size(), cas.illisible ? 1u : 0u) << cas.vc;
+    if (cas.illisible) {
+      EXPECT_NE(hote.messages[0].texte.find(dossier / "Matiere.MAT"), std::string::npos);
+    }
+  }
+  // The other classes of that material still give their data.
+  etat.cycle.TypeCycle = 7;
+  PrepareCreation(etat, hote, Procedure::Finition);
+  EXPECT_EQ(etat.cycle.Vc, 250);
+}
+
 TEST_F(Creation, MatiereLueAChaqueCreation) {
   Matiere();
   etat.cycle.TypeCycle = 1;

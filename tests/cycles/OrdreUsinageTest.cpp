@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A position can stand on one row only: the first row keeps it.
         CasSequence{"Doublon", "2\r\n2\r\n1\r\n2\r\n", Table({2, 0, 1, 0})},
         CasSequence{"IllisibleOuDecimal", "x\r\n1.5\r\n\"3\"\r\n 4 \r\n", Table({0, 0, 3, 4})},
-        CasSequence{"FinsDeLigneLF", "1\n2\n", Table({1, 2})}),
+        CasSequence{"FinsDeLigneLF", "1\n2\n", Table({1, 2})},
+        // Beyond any integer: unreadable, the row stays unselected.
+        CasSequence{"HorsEntiers", "1e300\r\n-1e300\r\n2147483649\r\n2\r\n", Table({0, 0, 0, 2})},
+        CasSequence{"Exposant", "3e0\r\n1E1\r\n", Table({3, 10})}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(FichiersOrdre, Octets) {

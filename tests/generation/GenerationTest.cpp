@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -11,6 +13,7 @@
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
 #include "support/ProjetsGeneration.h"
+#include "support/UtilisateurOrdinaire.h"
 
 namespace fs = std::filesystem;
 
@@ -175,6 +178,26 @@ TEST_F(AvecProjet, ProgrammeQuiNePeutEtreEcrit) {
   EXPECT_EQ(etat.projet.ProgGenere, 0);
   for (const auto& e : fs::directory_iterator(Dossier()))
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A program its owner made read-only stays as it was, the failure told with its path.
+TEST_F(AvecProjet, ProgrammeEnLectureSeule) {
+  const auto vu = test::CommeUtilisateurOrdinaire(racine.Chemin(), [&] {
+    Ouvre();
+    test::Ecrit(Dossier() + "ARBRE.ISO", "ancien programme");
+    fs::permissions(Dossier() + "ARBRE.ISO", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const IssueGeneration issue = GenereLeProgramme(etat, hote, "01.02.2025");
+    std::string t = issue == IssueGeneration::EchecEcriture ? "échec" : "autre issue";
+    for (const auto& m : hote.messages) t += " | " + m.titre + " | " + m.texte;
+    return t + " | " + std::to_string(etat.projet.ProgGenere);
+  });
+  if (!vu) GTEST_SKIP() << "no user whom file permissions bind";
+  EXPECT_EQ(*vu, "échec | Erreur | Erreur lors de l'écriture du fichier " + Dossier() + "ARBRE.ISO\r" +
+                     std::strerror(EACCES) + " | 0");
+  EXPECT_EQ(Programme(), "ancien programme");
+  Projet relu;
+  LitFichierProjet(test::Lit(Dossier() + "ARBRE.QLR"), relu);
+  EXPECT_EQ(relu.ProgGenere, 0);
 }
 
 // Cycles the FANUC 0T-1T cannot write sensibly stop the generation: the program is not written

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/Dossier.h"
 
@@ -28,6 +31,47 @@ TEST(Aide, MotsClesDeLaPage) {
   EXPECT_EQ(MotsClesCommencantPar(mots, "").size(), 3u);
   EXPECT_TRUE(MotsClesCommencantPar(mots, "zz").empty());
 }
+
+struct CasLiens {
+  const char* nom;
+  std::string html;
+  std::vector<std::pair<std::string, std::string>> attendus;  // keyword, anchor
+};
+
+class LiensMotsCles : public ::testing::TestWithParam<CasLiens> {};
+
+TEST_P(LiensMotsCles, Lus) {
+  std::vector<std::pair<std::string, std::string>> lus;
+  for (const MotCle& m : MotsClesAide(GetParam().html)) lus.emplace_back(m.mot, m.ancre);
+  EXPECT_EQ(lus, GetParam().attendus);
+}
+
+const std::string kLong(50000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LiensMotsCles,
+    ::testing::Values(
+        CasLiens{"Normal", "<a class=\"motcle\" href=\"#a\">Alpha</a><a class=\"motcle\" href=\"#b\">Beta</a>",
+                 {{"Alpha", "a"}, {"Beta", "b"}}},
+        // Blanks of every kind between the parts and before the ">", the link in capitals.
+        CasLiens{"BlancsEtCasse", "<A\r\n\tCLASS=\"MotCle\"  HREF=\"#x y\"\n>Mot\nclé</A>", {{"Mot\nclé", "x y"}}},
+        CasLiens{"MotVide", "<a class=\"motcle\" href=\"#a\">  </a><a class=\"motcle\" href=\"#b\">B</a>",
+                 {{"B", "b"}}},
+        CasLiens{"AncreVide", "<a class=\"motcle\" href=\"#\">A</a>", {}},
+        CasLiens{"SansFermeture", "<a class=\"motcle\" href=\"#a\">A<a class=\"motcle\" href=\"#b\">B</a>",
+                 {{"B", "b"}}},
+        CasLiens{"AncreSansGuillemetFinal", "<a class=\"motcle\" href=\"#a>A</a>", {}},
+        CasLiens{"SansBlancApresA", "<aclass=\"motcle\" href=\"#a\">A</a>", {}},
+        CasLiens{"AutreClasse", "<a class=\"lien\" href=\"#a\">A</a><abbr>x</abbr>", {}},
+        CasLiens{"BalisesDansLeMot", "<a class=\"motcle\" href=\"#a\"><b>A</b></a>", {}},
+        CasLiens{"PageCoupee", "<a class=\"motcle\" href=\"#a\">A</", {}},
+        // Links of 50 000 characters: read whole, the page after them too.
+        CasLiens{"MotImmense", "<a class=\"motcle\" href=\"#a\">" + kLong + "</a><a class=\"motcle\" href=\"#b\">B</a>",
+                 {{kLong, "a"}, {"B", "b"}}},
+        CasLiens{"AncreImmense", "<a class=\"motcle\" href=\"#" + kLong + "\">A</a>", {{"A", kLong}}},
+        CasLiens{"BlancsImmenses", "<a" + std::string(50000, ' ') + "class=\"motcle\" href=\"#a\">A</a>", {{"A", "a"}}},
+        CasLiens{"ImmenseSansFin", "<a class=\"motcle\" href=\"#a\">" + kLong, {}}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Aide, LaPageLivreeALesSiens) {
   const std::string page = test::Lit(std::string(QUELOR_FIXTURES) + "/../../share/QUELOR.HLP");

@@ -97,16 +97,18 @@ TEST(Champs, VirguleEntreLePoint) {
   QTest::keyClicks(&c, "-0,2");
   EXPECT_EQ(c.text(), "-0.2");
   EXPECT_EQ(c.cursorPosition(), 4);
-  c.setCursorPosition(2);
-  QKeyEvent pave(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
-  QApplication::sendEvent(&c, &pave);
-  EXPECT_EQ(c.text(), "-0..2") << "a point typed where a point stands, as the field allows it";
-  QTest::keyClick(&c, Qt::Key_Backspace);
-  QKeyEvent windows(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, QStringLiteral(","));
-  QApplication::sendEvent(&c, &windows);
-  EXPECT_EQ(c.text(), "-0..2");
-  QTest::keyClicks(&c, ",,");
-  EXPECT_EQ(c.text(), "-0...2") << "six characters at most";
+  // The keypad's separator: X11 names it a comma, Windows a period, both give the text ",".
+  for (const Qt::Key touche : {Qt::Key_Comma, Qt::Key_Period}) {
+    c.clear();
+    QTest::keyClicks(&c, "12");
+    QKeyEvent pave(QEvent::KeyPress, touche, Qt::KeypadModifier, QStringLiteral(","));
+    QApplication::sendEvent(&c, &pave);
+    QTest::keyClicks(&c, "5");
+    EXPECT_EQ(c.text(), "12.5") << touche;
+  }
+  c.clear();
+  QTest::keyClicks(&c, "-123,456");
+  EXPECT_EQ(c.text(), "-123.4");
 
   c.clear();
   QApplication::clipboard()->setText(QStringLiteral("-25,5 mm"));

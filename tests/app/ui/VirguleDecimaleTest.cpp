@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,14 +13,13 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 #include "app/EtatPartage.h"
-#include "app/Nombres.h"
 #include "app/ui/Champs.h"
 #include "app/ui/Contexte.h"
 #include "contour/ui/SaisieContour.h"
 #include "cycles/CreationCycle.h"
+#include "cycles/ui/SaisieDefoncagePercage.h"
 #include "cycles/ui/SaisieParametres.h"
 #include "generation/ui/FrmProg.h"
 #include "machine/ui/PagesConfig.h"
@@ -76,7 +74,9 @@ QString Entre(QLineEdit* champ, const QString& frappe, Moyen moyen) {
   return champ->text();
 }
 
-void Clique(QWidget& d, const char* nom) { QTest::mouseClick(W<QPushButton>(d, QString::fromLatin1(nom)), Qt::LeftButton); }
+void Clique(QWidget& d, const char* nom) {
+  QTest::mouseClick(W<QPushButton>(d, QString::fromLatin1(nom)), Qt::LeftButton);
+}
 
 // What a family's field shows after the entry, and the value the program keeps or computes from it.
 struct Lu {
@@ -111,6 +111,19 @@ Lu Avance(Banc& b, const QString& frappe, Moyen moyen) {
 }
 Lu Approche(Banc& b, const QString& frappe, Moyen moyen) {
   return Parametres(b, "Texte4", b.etat.cycle.XApproche, frappe, moyen);
+}
+
+// The Z step of a plunge-grooving cycle's own dialog.
+Lu PasGorge(Banc& b, const QString& frappe, Moyen moyen) {
+  b.etat.cycle.NumCycle = 3;
+  b.etat.cycle.TypeCycle = 4;
+  Lu lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    lu.texte = Entre(W<ChampTexte>(d, QStringLiteral("Texte4")), frappe, moyen);
+    lu.valeur = b.etat.cycle.PasZ;
+  });
+  SaisieDefoncage(b.ctx);
+  return lu;
 }
 
 // X of point 1 in the point grid of a manual operation.
@@ -215,6 +228,8 @@ TEST(VirguleDecimale, ChaqueFamilleDeChamps) {
       {"avance_collee", Avance, "0,25", Moyen::Collage, "0.25", 100},
       {"approche_signee", Approche, "-25,5", Moyen::Clavier, "-25.5", -25.5},
       {"approche_longueur_maxi", Approche, "-1234,56789", Moyen::Clavier, "-1234.567", -1234.567f},
+      {"gorge_pas_z", PasGorge, "-25,5", Moyen::Pave, "-25.5", -25.5},
+      {"gorge_pas_z_colle", PasGorge, "0,25", Moyen::Collage, "0.25", 0.25},
       {"grille", GrilleX, "-25,5", Moyen::Clavier, "-25.5", -25.5},
       {"grille_pave", GrilleX, "0,25", Moyen::Pave, "0.25", 0.25},
       {"configuration", ChangementOutil, "-25,5", Moyen::Pave, "-25.5", -25.5},

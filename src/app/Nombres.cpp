@@ -101,6 +101,12 @@ std::optional<double> NombreExact(std::string_view texte) {
   return v;
 }
 
+char32_t CaractereSaisi(char32_t c, std::u32string_view caracteres) {
+  const bool point = caracteres.find(U'.') != std::u32string_view::npos;
+  const bool virgule = caracteres.find(U',') != std::u32string_view::npos;
+  return c == U',' && point && !virgule ? U'.' : c;
+}
+
 double ArrondiPair(double v) {
   const int mode = std::fegetround();
   if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);

@@ -14,6 +14,11 @@ double ValeurTexte(std::string_view texte);
 // The whole text as a number (blanks around it allowed), or nothing. An empty text is 0.
 std::optional<double> NombreExact(std::string_view texte);
 
+// The character that a field of these characters enters for one typed or pasted: the decimal comma
+// (a French keyboard's, its keypad's too) is the point where the characters hold the point and not
+// the comma. Any other character stays itself, and so does the comma of free text ("") or digits.
+char32_t CaractereSaisi(char32_t c, std::u32string_view caracteres);
+
 // Nearest integer, ties to even.
 double ArrondiPair(double v);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "app/Cp1252.h"
 #include "app/EtatPartage.h"
@@ -84,6 +85,18 @@ char PremierOctet(const std::string& texte) {
 
 std::string Numero(int n) { return " " + std::to_string(n); }
 
+// The characters of a column; none outside the five.
+std::u32string_view Caracteres(int colonne) {
+  switch (colonne) {
+    case 1:
+    case 2:
+    case 4: return U"0123456789.-";
+    case 3: return U"lLaA";
+    case 5: return U"hHtT";
+    default: return {};
+  }
+}
+
 PointContour& Point(EtatPartage& etat, int k) { return etat.PointsContour[static_cast<std::size_t>(k)]; }
 
 }  // namespace
@@ -102,17 +115,11 @@ std::string GrilleContour::Libelle(int typeCycle, int colonne) {
 
 bool GrilleContour::CaractereAdmis(int colonne, char32_t c) {
   if (c == 8) return true;
-  std::u32string_view jeu;
-  switch (colonne) {
-    case 1:
-    case 2:
-    case 4: jeu = U"0123456789.-"; break;
-    case 3: jeu = U"lLaA"; break;
-    case 5: jeu = U"hHtT"; break;
-    default: return false;
-  }
-  return jeu.find(c) != std::u32string_view::npos;
+  const std::u32string_view jeu = Caracteres(colonne);
+  return !jeu.empty() && jeu.find(c) != std::u32string_view::npos;
 }
+
+char32_t GrilleContour::CaractereEntre(int colonne, char32_t c) { return CaractereSaisi(c, Caracteres(colonne)); }
 
 void GrilleContour::Charge(const std::string& texteSupprimer, const std::string& texteInserer) {
   etat_.TexteSupprimer = texteSupprimer;

@@ -31,8 +31,10 @@ class GrilleContour {
   // Headings and edit-box labels by cycle type; a two-line heading holds a CR.
   static std::string Entete(int typeCycle, int colonne);
   static std::string Libelle(int typeCycle, int colonne);
-  // The characters a column lets through (Backspace passes everywhere).
+  // The characters a column lets through (Backspace passes everywhere), and the one that typing a
+  // character enters there: the decimal comma is the point in the number columns.
   static bool CaractereAdmis(int colonne, char32_t c);
+  static char32_t CaractereEntre(int colonne, char32_t c);
 
   const std::string& Cellule(int ligne, int colonne) const;
   int Ligne() const;

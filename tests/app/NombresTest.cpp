@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
 
 namespace quelor {
 namespace {
@@ -32,6 +33,26 @@ TEST(ValeurTexte, HorsDesDoubles) {
   EXPECT_EQ(ValeurTexte("123E99999999999999999999"), std::numeric_limits<double>::infinity());
   EXPECT_FALSE(NombreExact("1E400"));
   EXPECT_EQ(NombreExact("+1.5E+2"), 150.0);
+}
+
+TEST(CaractereSaisi, VirguleDecimale) {
+  struct Cas {
+    const char* nom;
+    char32_t c;
+    std::u32string_view caracteres;
+    char32_t saisi;
+  };
+  const Cas cas[] = {
+      {"decimal", U',', U"0123456789.", U'.'},
+      {"decimal_signe", U',', U"0123456789.-", U'.'},
+      {"point_lui_meme", U'.', U"0123456789.", U'.'},
+      {"chiffre", U'7', U"0123456789.", U'7'},
+      {"autre_refus_inchange", U';', U"0123456789.", U';'},
+      {"chiffres_seuls", U',', U"0123456789", U','},    // no point to enter: refused as before
+      {"texte_libre", U',', U"", U','},                 // a comment keeps its comma
+      {"virgule_admise", U',', U"0123456789.,", U','},  // a field that takes the comma keeps it
+  };
+  for (const Cas& k : cas) EXPECT_EQ(CaractereSaisi(k.c, k.caracteres), k.saisi) << k.nom;
 }
 
 TEST(Arrondi, DemiAuPair) {

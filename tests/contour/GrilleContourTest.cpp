@@ -190,6 +190,17 @@ TEST_F(Grille, FiltresParColonne) {
         << "colonne " << c.colonne << " code " << static_cast<int>(c.c);
 }
 
+// The decimal comma goes into the number columns as the point; the letter columns refuse it.
+TEST_F(Grille, VirguleDesColonnesNumeriques) {
+  for (int colonne : {1, 2, 4}) {
+    EXPECT_EQ(GrilleContour::CaractereEntre(colonne, U','), U'.') << colonne;
+    EXPECT_EQ(GrilleContour::CaractereEntre(colonne, U'5'), U'5') << colonne;
+  }
+  for (int colonne : {3, 5, 0, 6}) {
+    EXPECT_FALSE(GrilleContour::CaractereAdmis(colonne, GrilleContour::CaractereEntre(colonne, U','))) << colonne;
+  }
+}
+
 TEST_F(Grille, NavigationAuClavier) {
   struct Cas {
     int ligne, colonne, touche, ligneApres, colonneApres;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "app/Cp1252.h"
+#include "app/Nombres.h"
 
 namespace quelor {
 
@@ -38,7 +39,7 @@ class ChampTexte::Filtre : public QValidator {
     QString garde = texte.left(debut);
     int curseur = position;
     for (qsizetype i = debut; i < finInsere; ++i) {
-      const QChar c = texte[i];
+      const QChar c = champ_->Saisi(texte[i]);
       const bool paire = c.isHighSurrogate() && i + 1 < finInsere;  // outside cp1252 in any case
       if (!paire && champ_->Accepte(c)) {
         garde += c;
@@ -80,7 +81,10 @@ ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent), filtre_(new Filtre(
   connect(this, &QLineEdit::selectionChanged, this, retient);
 }
 
-void ChampTexte::DefinitCaracteres(const QString& caracteres) { caracteres_ = caracteres; }
+void ChampTexte::DefinitCaracteres(const QString& caracteres) {
+  caracteres_ = caracteres;
+  jeu_ = caracteres.toStdU32String();
+}
 
 void ChampTexte::DefinitTexteLibre(bool libre) { libre_ = libre; }
 
@@ -101,6 +105,11 @@ bool ChampTexte::Accepte(QChar c) const {
     return TenuEnCp1252(static_cast<char32_t>(c.unicode()));
   }
   return true;
+}
+
+QChar ChampTexte::Saisi(QChar c) const {
+  if (c.isSurrogate()) return c;
+  return QChar(static_cast<char16_t>(CaractereSaisi(c.unicode(), jeu_)));
 }
 
 void ChampTexte::setText(const QString& texte) {

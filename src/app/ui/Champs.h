@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -27,7 +28,8 @@ class ChampTexte : public QLineEdit {
  public:
   explicit ChampTexte(QWidget* parent = nullptr);
 
-  // Only these characters (and Backspace) can be typed or pasted; empty: any character.
+  // Only these characters (and Backspace) can be typed or pasted; empty: any character. Where they
+  // hold the decimal point, a comma typed or pasted enters the point.
   void DefinitCaracteres(const QString& caracteres);
   // A text stored between double quotes: refuses the double quote, control characters and what
   // cp1252 cannot hold.
@@ -44,13 +46,15 @@ class ChampTexte : public QLineEdit {
   void setMaxLength(int longueur) { longueur_ = longueur; }
   int maxLength() const { return longueur_; }
 
-  // Whether a character would be accepted when typed.
+  // Whether a character would be accepted when typed, and the one that typing it enters.
   bool Accepte(QChar c) const;
+  QChar Saisi(QChar c) const;
 
  private:
   class Filtre;
   Filtre* filtre_;
   QString caracteres_;
+  std::u32string jeu_;  // the same characters, for the core's rule
   QString refuses_;
   QString avant_;  // the text, selection and cursor before the edit being checked
   qsizetype debutAvant_ = 0;

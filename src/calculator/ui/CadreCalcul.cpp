@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QValidator>
+#include <string>
 
+#include "app/Nombres.h"
 #include "calculator/ui/Systeme.h"
 
 namespace mirastel {
@@ -17,17 +19,22 @@ const QColor kVertClair(192, 255, 192);
 const QColor kCyanClair(192, 255, 255);
 constexpr int kLibelleLong = 280;  // pixels
 
-// Drops every refused character of an edit, whether typed or pasted. The boxes are only ever
-// filled by the user, so the whole text can be filtered.
+// Drops every refused character of an edit, whether typed or pasted, and makes a decimal comma the
+// point where the box takes the point. The boxes are only ever filled by the user, so the whole
+// text can be filtered.
 class FiltreCaracteres : public QValidator {
  public:
-  FiltreCaracteres(const QString& caracteres, QObject* parent) : QValidator(parent), caracteres_(caracteres) {}
+  FiltreCaracteres(const QString& caracteres, QObject* parent)
+      : QValidator(parent), caracteres_(caracteres), jeu_(caracteres.toStdU32String()) {}
   State validate(QString& texte, int& position) const override {
     QString garde;
     int curseur = position;
     for (qsizetype i = 0; i < texte.size(); ++i) {
-      if (caracteres_.contains(texte[i]))
-        garde += texte[i];
+      const QChar c = texte[i].isSurrogate()
+                          ? texte[i]
+                          : QChar(static_cast<char16_t>(quelor::CaractereSaisi(texte[i].unicode(), jeu_)));
+      if (caracteres_.contains(c))
+        garde += c;
       else if (i < position)
         --curseur;
     }
@@ -40,6 +47,7 @@ class FiltreCaracteres : public QValidator {
 
  private:
   QString caracteres_;
+  std::u32string jeu_;
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace mirastel {
 
 class Systeme;
 
-// An input box that takes only its characters, typed or pasted (Backspace always passes).
+// An input box that takes only its characters, typed or pasted (Backspace always passes); a comma
+// enters the point where it takes the point.
 class ChampSaisie : public QLineEdit {
  public:
   ChampSaisie(const QString& caracteres, int longueur, QWidget* parent = nullptr);

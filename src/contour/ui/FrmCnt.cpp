@@ -108,12 +108,21 @@ void BoiteCellule::keyPressEvent(QKeyEvent* evenement) {
     const bool effacement = c.unicode() == 8 || c.unicode() == 0x7F;
     if (!effacement) {
       const GrilleContour& m = feuille_.modele_;
-      if (!GrilleContour::CaractereAdmis(m.Colonne(), c.unicode())) {
+      const char32_t entre = GrilleContour::CaractereEntre(m.Colonne(), c.unicode());
+      if (!GrilleContour::CaractereAdmis(m.Colonne(), entre)) {
         evenement->accept();
         return;
       }
       if (text().size() - selectedText().size() >= m.LongueurMax()) {
         evenement->accept();
+        return;
+      }
+      if (entre != c.unicode()) {
+        // The decimal comma, from the keyboard or its keypad, goes in as the point.
+        QKeyEvent point(evenement->type(), Qt::Key_Period, evenement->modifiers(),
+                        QString(QChar(static_cast<char16_t>(entre))), evenement->isAutoRepeat());
+        QLineEdit::keyPressEvent(&point);
+        evenement->setAccepted(point.isAccepted());
         return;
       }
     }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "app/ui/Plateforme.h"
@@ -19,7 +20,7 @@ TEST(Champs, FiltreDesTouches) {
   c.DefinitCaracteres(kDecimalSigne);
   c.setMaxLength(6);
   d.show();
-  QTest::keyClicks(&c, "-1a2,.5e99");
+  QTest::keyClicks(&c, "-1a2;.5e99");
   EXPECT_EQ(c.text(), "-12.59");
   QTest::keyClick(&c, Qt::Key_Backspace);
   EXPECT_EQ(c.text(), "-12.5");
@@ -83,6 +84,57 @@ TEST(Champs, CollageFiltre) {
   QApplication::clipboard()->setText(QStringLiteral("12a3-4"));
   c.paste();
   EXPECT_EQ(c.text(), "1234");
+}
+
+// A French user types the decimal comma: where the field takes the point it enters the point, from
+// the keyboard, the keypad (whichever key Qt names) or a paste, and counts as one character.
+TEST(Champs, VirguleEntreLePoint) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kDecimalSigne);
+  c.setMaxLength(6);
+  d.show();
+  QTest::keyClicks(&c, "-0,2");
+  EXPECT_EQ(c.text(), "-0.2");
+  EXPECT_EQ(c.cursorPosition(), 4);
+  // The keypad's separator: X11 names it a comma, Windows a period, both give the text ",".
+  for (const Qt::Key touche : {Qt::Key_Comma, Qt::Key_Period}) {
+    c.clear();
+    QTest::keyClicks(&c, "12");
+    QKeyEvent pave(QEvent::KeyPress, touche, Qt::KeypadModifier, QStringLiteral(","));
+    QApplication::sendEvent(&c, &pave);
+    QTest::keyClicks(&c, "5");
+    EXPECT_EQ(c.text(), "12.5") << touche;
+  }
+  c.clear();
+  QTest::keyClicks(&c, "-123,456");
+  EXPECT_EQ(c.text(), "-123.4");
+
+  c.clear();
+  QApplication::clipboard()->setText(QStringLiteral("-25,5 mm"));
+  c.paste();
+  EXPECT_EQ(c.text(), "-25.5");
+  c.selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("1234,5678"));
+  c.paste();
+  EXPECT_EQ(c.text(), "1234.5");
+}
+
+// Fields without the point keep the comma out; free text keeps it; a text between commas in a file
+// refuses it.
+TEST(Champs, VirguleHorsDesChampsDecimaux) {
+  QDialog d;
+  ChampTexte chiffres(&d), libre(&d), relisible(&d);
+  chiffres.DefinitCaracteres(kChiffres);
+  libre.DefinitTexteLibre(true);
+  relisible.DefinitRefuses(QStringLiteral(","));
+  d.show();
+  QTest::keyClicks(&chiffres, "0,25");
+  EXPECT_EQ(chiffres.text(), "025");
+  test::Tape(&libre, QStringLiteral("Outil 0,25"));
+  EXPECT_EQ(libre.text(), "Outil 0,25");
+  test::Tape(&relisible, QStringLiteral("/a,b"));
+  EXPECT_EQ(relisible.text(), "/ab");
 }
 
 TEST(Champs, TexteLibreSansGuillemet) {

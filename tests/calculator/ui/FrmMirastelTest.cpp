@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "calculator/ui/Formules.h"
 #include "calculator/ui/FrmMirastel1.h"
@@ -83,6 +84,10 @@ TEST_F(Mirastel, Page1Calcule) {
       {"volume", {{"Text5", "150"}, {"Text6", "2"}, {"Text7", "0.2"}}, "Calcul3", "Res3", "60"},
       {"volume_decimal", {{"Text5", "1"}, {"Text6", ".1"}, {"Text7", "0.05"}}, "Calcul3", "Res3", "0,005"},
       {"volume_vide", {{"Text5", ""}, {"Text6", ""}, {"Text7", ""}}, "Calcul3", "Res3", "0"},
+      // The decimal comma of a French keyboard is the point.
+      {"vitesse_virgule", {{"Text1", "40,5"}, {"Text2", "1000"}}, "Calcul1", "Res1", "127"},
+      {"rotation_virgule", {{"Text3", "180"}, {"Text4", "40,5"}}, "Calcul2", "Res2", "1415"},  // not 141
+      {"volume_virgule", {{"Text5", "150"}, {"Text6", "2,5"}, {"Text7", "0,2"}}, "Calcul3", "Res3", "75"},
   };
   for (const Cas& k : cas) Verifie(page, systeme, k);
 }
@@ -118,6 +123,13 @@ TEST_F(Mirastel, Page2Calcule) {
         {"temps_rotation_nulle", {{"Text6", "100"}, {"Text7", "0.2"}, {"Text8", "0"}}, "Calc2", "Res2", ""},
         {"rugosite", {{"Text9", "0.8"}, {"Text10", "0.2"}}, "Calc3", "Res3", "6,25"},
         {"rugosite_rayon_nul", {{"Text9", "0"}, {"Text10", "0.2"}}, "Calc3", "Res3", ""},
+        {"puissance_virgule",
+         {{"Text1", "200"}, {"Text2", "2"}, {"Text3", "0,2"}, {"Text4", "2000"}, {"Text5", "90"}},
+         "Calc1",
+         "Res1",
+         "3.26"},
+        {"temps_virgule", {{"Text6", "100,5"}, {"Text7", "0,25"}, {"Text8", "1000"}}, "Calc2", "Res2", ".4"},
+        {"rugosite_virgule", {{"Text9", "0,8"}, {"Text10", "0,2"}}, "Calc3", "Res3", "6,25"},
     };
     for (const Cas& k : cas) Verifie(page, systeme, k);
   });
@@ -162,9 +174,9 @@ TEST_F(Mirastel, CopieLeResultat) {
 TEST_F(Mirastel, ChampsNePrennentQueLeursCaracteres) {
   FrmMirastel1 page(systeme);
   page.show();
-  Saisit(page, "Text2", QStringLiteral("1a2.5-"));
+  Saisit(page, "Text2", QStringLiteral("1a2.5,-"));
   EXPECT_EQ(Enfant<QLineEdit>(page, "Text2")->text(), QStringLiteral("125"));
-  Saisit(page, "Text1", QStringLiteral("12,5.7"));
+  Saisit(page, "Text1", QStringLiteral("12;5.7"));
   EXPECT_EQ(Enfant<QLineEdit>(page, "Text1")->text(), QStringLiteral("125.7"));
   // Six characters at most for a diameter, five for the others.
   Saisit(page, "Text1", QStringLiteral("1234567"));
@@ -179,6 +191,32 @@ TEST_F(Mirastel, ChampsNePrennentQueLeursCaracteres) {
   EXPECT_EQ(champ->text(), QStringLiteral("200"));
   QTest::keyClick(champ, Qt::Key_Backspace);
   EXPECT_EQ(champ->text(), QStringLiteral("20"));
+}
+
+// The comma enters the point however it comes: typed, from the keypad's separator, or pasted.
+TEST_F(Mirastel, VirguleDuPaveEtCollee) {
+  FrmMirastel1 page(systeme);
+  page.show();
+  Saisit(page, "Text3", QStringLiteral("180"));
+  auto* diametre = Enfant<QLineEdit>(page, "Text4");
+  const std::function<void()> moyens[] = {
+      [&] { quelor::test::TapePave(diametre, QStringLiteral("40,5")); },
+      [&] {
+        QGuiApplication::clipboard()->setText(QStringLiteral("40,5"));
+        diametre->paste();
+      },
+  };
+  for (const auto& entre : moyens) {
+    diametre->clear();
+    entre();
+    EXPECT_EQ(diametre->text(), QStringLiteral("40.5"));
+    Clique(page, "Calcul2");
+    EXPECT_EQ(Resultat(page, "Res2"), QStringLiteral("1415"));
+  }
+  // The comma counts as the character it enters: six at most.
+  diametre->clear();
+  Tape(diametre, QStringLiteral("1234,567"));
+  EXPECT_EQ(diametre->text(), QStringLiteral("1234.5"));
 }
 
 TEST_F(Mirastel, Page2VideAChaqueOuvertureEtSaCaseRevient) {

@@ -264,7 +264,7 @@ TEST_F(Contours, DimensionsAuClavier) {
     auto* longueur = Controle<QLineEdit>(d, "Texte2");
     diametre->setFocus();
     diametre->clear();
-    test::Tape(diametre, "1-2x.5,3");
+    test::Tape(diametre, "1-2x.5;3");
     EXPECT_EQ(diametre->text(), "1-2.53");
     EXPECT_EQ(etat.DiamBrut, 1.f);
     test::Tape(diametre, "4567");

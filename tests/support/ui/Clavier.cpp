@@ -20,4 +20,8 @@ void Tape(QWidget* champ, const QString& texte) {
   }
 }
 
+void TapePave(QWidget* champ, const QString& texte) {
+  for (const QChar c : texte) QTest::keyClick(champ, c.toLatin1(), Qt::KeypadModifier);
+}
+
 }  // namespace quelor::test

@@ -8,4 +8,8 @@ namespace quelor::test {
 
 void Tape(QWidget* champ, const QString& texte);
 
+// Typing on the numeric keypad (ASCII only): its separator key gives the comma under a French
+// layout.
+void TapePave(QWidget* champ, const QString& texte);
+
 }  // namespace quelor::test

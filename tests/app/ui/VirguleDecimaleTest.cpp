@@ -1,0 +1,257 @@
+// A French user types decimals with a comma: in every family of numeric fields that takes the point,
+// the comma must reach the value as the point, whatever the locale the test runs under.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+#include "app/EtatPartage.h"
+#include "app/ui/Champs.h"
+#include "app/ui/Contexte.h"
+#include "contour/ui/SaisieContour.h"
+#include "cycles/CreationCycle.h"
+#include "cycles/ui/SaisieDefoncagePercage.h"
+#include "cycles/ui/SaisieParametres.h"
+#include "generation/ui/FrmProg.h"
+#include "machine/ui/PagesConfig.h"
+#include "materials/TableMateriaux.h"
+#include "materials/ui/Materiaux.h"
+#include "project/FichiersContour.h"
+#include "simulation/ui/ChoixOutil.h"
+#include "support/Dossier.h"
+#include "support/ui/Clavier.h"
+#include "support/ui/Grille.h"
+#include "support/ui/PlateformeScriptee.h"
+#include "utilities/ui/Images.h"
+
+namespace quelor {
+namespace {
+
+enum class Moyen { Clavier, Pave, Collage };
+
+// A fresh project folder and shared state for each case.
+struct Banc {
+  Banc() {
+    etat.projet.RepProjet = dossier.Chemin();
+    etat.projet.ProjetEnMemoire = 1;
+    etat.projet.FichierProjet = "ESSAI.QLR";
+    etat.projet.FichierConfig = "TOUR.FCT";
+  }
+  test::DossierTemporaire dossier;
+  EtatPartage etat;
+  test::PlateformeScriptee plateforme;
+  Contexte ctx{etat, plateforme};
+};
+
+template <class T>
+T* W(QWidget& d, const QString& nom) {
+  T* w = d.findChild<T*>(nom);
+  EXPECT_NE(w, nullptr) << nom.toStdString();
+  return w;
+}
+
+// Replaces the field's text as the user would, and gives the text it then shows.
+QString Entre(QLineEdit* champ, const QString& frappe, Moyen moyen) {
+  champ->setFocus();
+  champ->selectAll();
+  switch (moyen) {
+    case Moyen::Clavier: test::Tape(champ, frappe); break;
+    case Moyen::Pave: test::TapePave(champ, frappe); break;
+    case Moyen::Collage:
+      QApplication::clipboard()->setText(frappe);
+      champ->paste();
+      break;
+  }
+  return champ->text();
+}
+
+void Clique(QWidget& d, const char* nom) {
+  QTest::mouseClick(W<QPushButton>(d, QString::fromLatin1(nom)), Qt::LeftButton);
+}
+
+// What a family's field shows after the entry, and the value the program keeps or computes from it.
+struct Lu {
+  QString texte;
+  double valeur = 0;
+};
+using Famille = std::function<Lu(Banc&, const QString&, Moyen)>;
+
+// Common parameters of a paraxial roughing, approach X 80: N 398 rev/min at Vc 100. The feed's
+// value is Vf, computed from it.
+void CycleEbauche(Banc& b) {
+  CycleCourant& c = b.etat.cycle;
+  c.TypeCycle = 1;
+  c.NumCycle = 3;
+  c.DesignationCycle = "Cycle d'ébauche paraxial";
+  InitParametresCycle(c);
+  c.XApproche = 80;
+  b.etat.config.VitesseBrocheMaxi = 5000;
+}
+Lu Parametres(Banc& b, const char* champ, const float& valeur, const QString& frappe, Moyen moyen) {
+  CycleEbauche(b);
+  Lu lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    lu.texte = Entre(W<ChampTexte>(d, QString::fromLatin1(champ)), frappe, moyen);
+    lu.valeur = valeur;
+  });
+  SaisieParametres(b.ctx, 1);
+  return lu;
+}
+Lu Avance(Banc& b, const QString& frappe, Moyen moyen) {
+  return Parametres(b, "Texte11", b.etat.cycle.AvanceMinute, frappe, moyen);
+}
+Lu Approche(Banc& b, const QString& frappe, Moyen moyen) {
+  return Parametres(b, "Texte4", b.etat.cycle.XApproche, frappe, moyen);
+}
+
+// The Z step of a plunge-grooving cycle's own dialog.
+Lu PasGorge(Banc& b, const QString& frappe, Moyen moyen) {
+  b.etat.cycle.NumCycle = 3;
+  b.etat.cycle.TypeCycle = 4;
+  Lu lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    lu.texte = Entre(W<ChampTexte>(d, QStringLiteral("Texte4")), frappe, moyen);
+    lu.valeur = b.etat.cycle.PasZ;
+  });
+  SaisieDefoncage(b.ctx);
+  return lu;
+}
+
+// X of point 1 in the point grid of a manual operation.
+Lu GrilleX(Banc& b, const QString& frappe, Moyen moyen) {
+  b.etat.cycle.NumCycle = 3;
+  b.etat.cycle.TypeCycle = 8;
+  EffacePoints(b.etat.PointsContour);
+  b.etat.ExtFichier = ".PTF";
+  Lu lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    QTest::keyClick(test::Grille(d), Qt::Key_Return);
+    lu.texte = Entre(test::BoiteGrille(d), frappe, moyen);
+    QTest::keyClick(test::BoiteGrille(d), Qt::Key_Return);
+    EXPECT_EQ(test::Cellule(d, 1, 1), lu.texte);
+  });
+  SaisieContour(b.ctx, "fini", b.etat.ExtFichier);
+  lu.valeur = b.etat.PointsContour[1].X;
+  return lu;
+}
+
+// The tool-change X of the miscellaneous page, stored by "&Valider".
+Lu ChangementOutil(Banc& b, const QString& frappe, Moyen moyen) {
+  FrmOutD d(b.ctx, QStringLiteral("TOUR"));
+  d.show();
+  QApplication::setActiveWindow(&d);
+  Lu lu{Entre(d.Boite(3), frappe, moyen)};
+  Clique(d, "Command1");
+  lu.valeur = b.etat.config.XChangeOutil;
+  return lu;
+}
+
+// The programmed Z offset of the generation dialog.
+Lu DecalageZ(Banc& b, const QString& frappe, Moyen moyen) {
+  b.etat.projet.NumProg = 100;
+  FrmProg d(b.ctx);
+  d.Remplit();
+  d.show();
+  return {Entre(W<ChampTexte>(d, QStringLiteral("Texte4")), frappe, moyen), b.etat.projet.DecalageZ};
+}
+
+// The body dimension of a grooving tool's image, stored by "&Valider" into CYCLE3.DEF.
+Lu DimensionOutil(Banc& b, const QString& frappe, Moyen moyen) {
+  b.etat.cycle.NumCycle = 3;
+  b.etat.cycle.TypeCycle = 4;
+  b.etat.cycle.TypeOutil = 8;
+  Lu lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    lu.texte = Entre(W<ChampTexte>(d, QStringLiteral("Text1")), frappe, moyen);
+    Clique(d, "Command1");
+  });
+  ChoixOutilCycle(b.ctx);
+  lu.valeur = b.etat.cycle.DimOutil;
+  return lu;
+}
+
+// The printed height of a simulation image, in custom dimensions: digits only.
+Lu HauteurImage(Banc& b, const QString& frappe, Moyen moyen) {
+  QImage image(378, 189, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  image.save(QString::fromStdString(b.dossier / "Image1.BMP"), "BMP");
+  FrmBmp images(b.ctx, b.dossier.Chemin());
+  W<QListWidget>(images, QStringLiteral("File1"))->setCurrentRow(0);
+  ImpImg d(b.ctx, images);
+  d.show();
+  QTest::mouseClick(W<QRadioButton>(d, QStringLiteral("Option3")), Qt::LeftButton, {}, QPoint(5, 5));
+  return {Entre(W<ChampTexte>(d, QStringLiteral("Text2")), frappe, moyen), b.etat.HauteurImp};
+}
+
+// The roughing feed of the material record, modified, stored and applied to the project.
+Lu AvanceMatiere(Banc& b, const QString& frappe, Moyen moyen) {
+  const std::string racine = b.dossier.Chemin();
+  b.etat.environnement = {racine + "prog", racine + "config", racine + "donnees", racine + "perso"};
+  std::filesystem::create_directories(racine + "prog");
+  std::filesystem::create_directories(racine + "donnees");
+  EXPECT_TRUE(CreeBaseMateriaux(racine + "prog/Materiaux.mdb"));
+  EXPECT_TRUE(CreeBaseMateriaux(racine + "donnees/Materiaux.adb", {{"ACIER", "C45", "180", "0.3"}}));
+  Lu lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    Clique(d, "cmdUpdate");
+    lu.texte = Entre(W<ChampTexte>(d, QStringLiteral("txtFields(3)")), frappe, moyen);
+    Clique(d, "cmdRefresh");
+    Clique(d, "Command1");
+  });
+  AfficheMateriaux(b.ctx);
+  lu.valeur = b.etat.matiere.MatFEbauche;
+  return lu;
+}
+
+struct Cas {
+  const char* nom;
+  Famille famille;
+  const char* frappe;
+  Moyen moyen;
+  const char* texte;
+  double valeur;
+};
+
+TEST(VirguleDecimale, ChaqueFamilleDeChamps) {
+  const Cas cas[] = {
+      {"avance_vf", Avance, "0,25", Moyen::Clavier, "0.25", 100},  // 0.25 x 398; "025" gave 9950
+      {"avance_pave", Avance, "0,25", Moyen::Pave, "0.25", 100},
+      {"avance_collee", Avance, "0,25", Moyen::Collage, "0.25", 100},
+      {"approche_signee", Approche, "-25,5", Moyen::Clavier, "-25.5", -25.5},
+      {"approche_longueur_maxi", Approche, "-1234,56789", Moyen::Clavier, "-1234.567", -1234.567f},
+      {"gorge_pas_z", PasGorge, "-25,5", Moyen::Pave, "-25.5", -25.5},
+      {"gorge_pas_z_colle", PasGorge, "0,25", Moyen::Collage, "0.25", 0.25},
+      {"grille", GrilleX, "-25,5", Moyen::Clavier, "-25.5", -25.5},
+      {"grille_pave", GrilleX, "0,25", Moyen::Pave, "0.25", 0.25},
+      {"configuration", ChangementOutil, "-25,5", Moyen::Pave, "-25.5", -25.5},
+      {"configuration_collee", ChangementOutil, "0,25", Moyen::Collage, "0.25", 0.25},
+      {"generation", DecalageZ, "-25,5", Moyen::Clavier, "-25.5", -25.5},
+      {"generation_collee", DecalageZ, "0,25", Moyen::Collage, "0.25", 0.25},
+      {"image_outil", DimensionOutil, "0,25", Moyen::Clavier, "0.25", 0.25},
+      {"image_outil_pave", DimensionOutil, "0,25", Moyen::Pave, "0.25", 0.25},
+      // Whole millimetres only: the field has no point, so the comma stays out as before.
+      {"impression_chiffres_seuls", HauteurImage, "0,25", Moyen::Clavier, "025", 25},
+      {"materiau", AvanceMatiere, "0,25", Moyen::Clavier, "0.25", 0.25},
+      {"materiau_collee", AvanceMatiere, "0,25", Moyen::Collage, "0.25", 0.25},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Banc b;
+    const Lu lu = k.famille(b, QString::fromLatin1(k.frappe), k.moyen);
+    EXPECT_EQ(lu.texte, QString::fromLatin1(k.texte));
+    EXPECT_EQ(static_cast<float>(lu.valeur), static_cast<float>(k.valeur));
+    EXPECT_TRUE(b.plateforme.hote.messages.empty());
+  }
+}
+
+}  // namespace
+}  // namespace quelor

@@ -8,6 +8,7 @@
 #include "app/Fichiers.h"
 #include "app/Hote.h"
 #include "app/Procedures.h"
+#include "app/ProgrammesInstalles.h"
 
 namespace quelor {
 namespace {
@@ -29,8 +30,8 @@ bool DossierExistant(const std::string& dossier) {
 void ReglagesParDefaut(Reglages& r, const Environnement& env) {
   r.RepInstallation = AjouteBackslash(env.RepDonnees);
   r.RepDXF = AjouteBackslash(env.RepPersonnel);
-  r.ProgImages = "C:\\Program Files\\Accessoires\\Mspaint.exe";
-  r.EditeurExterne = "C:\\Windows\\Notepad.exe";
+  r.ProgImages = PremierProgrammeInstalle(kEditeursImages, env.CheminsProgrammes);
+  r.EditeurExterne = PremierProgrammeInstalle(kEditeursTexte, env.CheminsProgrammes);
   r.RepCAO.clear();
   r.ProgCAO.clear();
   r.VitesseSimu = 50;
@@ -50,6 +51,8 @@ bool ChargeIni(EtatPartage& etat) {
   Reglages& r = etat.reglages;
   ReglagesParDefaut(r, env);
   const auto octets = LitReglage(env, kFichierIni);
+  const std::string images = r.ProgImages;
+  const std::string editeur = r.EditeurExterne;
   bool complet = true;
   if (octets) {
     // Each field takes the value read; the reading stops at the first failure and the fields after
@@ -75,6 +78,9 @@ bool ChargeIni(EtatPartage& etat) {
       complet = false;
     }
   }
+  // A line that names no program (saved when none was installed) takes the one installed since.
+  if (r.ProgImages.empty()) r.ProgImages = images;
+  if (r.EditeurExterne.empty()) r.EditeurExterne = editeur;
   // A folder that does not exist here (empty, relative, or a path of another system) would leave no
   // place to create projects or open drawings in.
   if (!DossierExistant(r.RepInstallation)) r.RepInstallation = AjouteBackslash(env.RepDonnees);

@@ -18,12 +18,13 @@ namespace quelor {
 // Where the program runs: its own (read-only) folder, the per-user configuration folder that holds
 // QUELOR.INI and Editeur.cfg, the per-user data folder that is the default data root, and the
 // user's home folder, where the DXF file dialogs open by default. Folders without a trailing
-// separator.
+// separator. And the search path of programs (PATH), where the default editors are looked for.
 struct Environnement {
   std::string RepProgramme;
   std::string RepConfiguration;
   std::string RepDonnees;
   std::string RepPersonnel;
+  std::string CheminsProgrammes{};
 };
 
 struct EtatPartage {

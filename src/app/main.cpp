@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   etat.environnement.RepDonnees =
       quelor::S(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   etat.environnement.RepPersonnel = quelor::S(QDir::homePath());
+  etat.environnement.CheminsProgrammes = quelor::S(qEnvironmentVariable("PATH"));
 
   quelor::Plateforme plateforme;
   quelor::Feuille1 feuille(etat, plateforme);

@@ -13,7 +13,7 @@ class Hote;
 
 // `NumCycle` := the lowest n of 1..24 whose CYCLE<n>.DEF is missing from the project folder, 25
 // when none is. Only the definition file counts; the type and contour files an unfinished cycle left
-// under that number without its definition are removed.
+// under that number without its definition stay, so the contour windows open on the contour typed then.
 void NumeroCycleLibre(EtatPartage& etat);
 
 // The defaults of the common part (the milling types 40 to 42 get their own feed mode, speed mode,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/ChargeIni.h"
 #include "app/EtatPartage.h"
@@ -35,8 +36,8 @@ TEST_F(Reglage, SansFichierLesValeursParDefaut) {
   const Reglages& r = etat.reglages;
   EXPECT_EQ(r.RepInstallation, dossier / "donnees/");
   EXPECT_EQ(r.RepDXF, dossier / "perso/");  // the home folder, not the program's
-  EXPECT_EQ(r.ProgImages, "C:\\Program Files\\Accessoires\\Mspaint.exe");
-  EXPECT_EQ(r.EditeurExterne, "C:\\Windows\\Notepad.exe");
+  EXPECT_EQ(r.ProgImages, "");  // no program installed on an empty search path
+  EXPECT_EQ(r.EditeurExterne, "");
   EXPECT_EQ(r.VitesseSimu, 50);
   EXPECT_EQ(r.PasSimu, 1.f);
   EXPECT_EQ(r.BarreOutils + r.BarreCyclesTour + r.BarreCyclesOT, 3);
@@ -52,9 +53,93 @@ TEST_F(Reglage, NeufLignesAvecLesValeursParDefaut) {
   etat.reglages.PasSimu = 0.5f;
   ASSERT_TRUE(SauveIni(etat, hote));
   const std::string attendu = dossier / "donnees/\r\n" + dossier / "perso/\r\n" +
-                              "C:\\Program Files\\Accessoires\\Mspaint.exe\r\n"
-                              "C:\\Windows\\Notepad.exe\r\n\r\n\r\n50,.5,1\r\n1,1,1\r\n0,0,1\r\n";
+                              "\r\n\r\n\r\n\r\n50,.5,1\r\n1,1,1\r\n0,0,1\r\n";
   EXPECT_EQ(test::Lit(dossier / "config/QUELOR.INI"), attendu);
+}
+
+// With no settings, the image program and the external editor are the first of their lists found
+// on the search path, by their full path.
+TEST_F(Reglage, ProgrammesParDefautSurLeChemin) {
+  struct Programme {
+    const char* chemin;  // in the scratch folder
+    bool executable;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Programme> installes;
+    std::string chemins;  // the search path, folders of the scratch folder
+    const char* editeur;
+    const char* images;
+  };
+  const Cas cas[] = {
+      {"aucun", {}, "a:b", "", ""},
+      {"le premier de la liste", {{"a/mousepad", true}, {"b/gedit", true}, {"a/pinta", true}, {"b/gimp", true}},
+       "a:b", "b/gedit", "b/gimp"},
+      {"le premier dossier du chemin", {{"b/kate", true}, {"a/kate", true}, {"b/krita", true}}, "a:b", "a/kate",
+       "b/krita"},
+      {"un fichier non exécutable", {{"a/gedit", false}, {"b/kwrite", true}, {"a/gimp", false}}, "a:b",
+       "b/kwrite", ""},
+      // Empty entries of PATH name the current folder: no program is taken from it.
+      {"le dossier courant", {{"c/gedit", true}, {"c/gimp", true}, {"a/leafpad", true}}, ":a::", "a/leafpad", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::DossierTemporaire d;
+    for (const char* sous : {"a", "b", "c"}) std::filesystem::create_directories(d / sous);
+    for (const Programme& p : c.installes) {
+      test::Ecrit(d / p.chemin, "#!/bin/sh\n");
+      using std::filesystem::perms;
+      std::filesystem::permissions(d / p.chemin,
+                                   p.executable ? perms::owner_all : perms::owner_read | perms::owner_write);
+    }
+    std::string chemins;
+    for (char l : c.chemins) chemins += l == ':' ? std::string(":") : d / std::string(1, l);
+    etat.environnement.CheminsProgrammes = chemins;
+    const auto avant = std::filesystem::current_path();
+    std::filesystem::current_path(d / "c");
+    EXPECT_TRUE(ChargeIni(etat));
+    std::filesystem::current_path(avant);
+    EXPECT_EQ(etat.reglages.EditeurExterne, *c.editeur ? d / c.editeur : "");
+    EXPECT_EQ(etat.reglages.ProgImages, *c.images ? d / c.images : "");
+  }
+}
+
+// A folder or a link on the search path: a folder of the program's name is no program, a link to
+// one is named as found.
+TEST_F(Reglage, ProgrammeParDefautDossierOuLien) {
+  std::filesystem::create_directories(dossier / "a/gedit");
+  std::filesystem::create_directories(dossier / "b");
+  test::Ecrit(dossier / "b/gimp-2.10", "#!/bin/sh\n");
+  std::filesystem::permissions(dossier / "b/gimp-2.10", std::filesystem::perms::owner_all);
+  std::filesystem::create_symlink("gimp-2.10", dossier / "b/gimp");
+  etat.environnement.CheminsProgrammes = dossier / "a:" + dossier / "b";
+  ChargeIni(etat);
+  EXPECT_EQ(etat.reglages.EditeurExterne, "");
+  EXPECT_EQ(etat.reglages.ProgImages, dossier / "b/gimp");
+}
+
+// A settings file that names a program keeps it, installed or not; a line left empty (saved when
+// none was installed) takes the one installed since.
+TEST_F(Reglage, ProgrammesDuFichierGardes) {
+  std::filesystem::create_directories(dossier / "a");
+  for (const char* p : {"a/gedit", "a/gimp"}) {
+    test::Ecrit(dossier / p, "#!/bin/sh\n");
+    std::filesystem::permissions(dossier / p, std::filesystem::perms::owner_all);
+  }
+  etat.environnement.CheminsProgrammes = dossier / "a";
+  const auto fichier = [this](const std::string& images, const std::string& editeur) {
+    return dossier / "srv/\r\n" + dossier / "dxf/\r\n" + images + "\r\n" + editeur +
+           "\r\n\r\n\r\n50,1,1\r\n1,1,1\r\n0,0,1\r\n";
+  };
+  test::Ecrit(dossier / "config/QUELOR.INI",
+              fichier("C:\\Program Files\\Accessoires\\Mspaint.exe", "C:\\Windows\\Notepad.exe"));
+  ChargeIni(etat);
+  EXPECT_EQ(etat.reglages.ProgImages, "C:\\Program Files\\Accessoires\\Mspaint.exe");
+  EXPECT_EQ(etat.reglages.EditeurExterne, "C:\\Windows\\Notepad.exe");
+  test::Ecrit(dossier / "config/QUELOR.INI", fichier("/opt/retouche", ""));
+  ChargeIni(etat);
+  EXPECT_EQ(etat.reglages.ProgImages, "/opt/retouche");
+  EXPECT_EQ(etat.reglages.EditeurExterne, dossier / "a/gedit");
 }
 
 TEST_F(Reglage, AllerRetour) {

@@ -46,8 +46,7 @@ TEST_F(Configuration, OKEcritLesDeuxFichiers) {
   EXPECT_EQ(etat.reglages.RepDXF, "/home/Dessins/");
   EXPECT_EQ(test::Lit(dossier / "config/Editeur.cfg"), " 0 \r\n 0 \r\nDejaVu Sans Mono\r\n");
   EXPECT_EQ(test::Lit(dossier / "config/QUELOR.INI"),
-            "/Donn\xE9" "es/Tours/\r\n/home/Dessins/\r\nC:\\Program Files\\Accessoires\\Mspaint.exe\r\n"
-            "C:\\Windows\\Notepad.exe\r\n\r\n\r\n50,1,1\r\n1,1,1\r\n0,0,1\r\n");
+            "/Donn\xE9" "es/Tours/\r\n/home/Dessins/\r\n\r\n\r\n\r\n\r\n50,1,1\r\n1,1,1\r\n0,0,1\r\n");
   EXPECT_EQ(etat.reglages.EditeurIntegre, 0);
   EXPECT_EQ(etat.reglages.PoliceEditeur, "DejaVu Sans Mono");
 }

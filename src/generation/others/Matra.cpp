@@ -162,10 +162,10 @@ void PostMatra::CorpsEbaucheParaxiale() {
   fichier.compteur += 10;
   fichier.Ligne("N" + TexteNC(fichier.compteur) + " " + cfg_.MFinProg);
   fichier.Ligne("%");
-  // The box comes with its cycle; the file goes in place with the program once the run completes.
-  hote_.Message("Fichier Profil du cycle N° " + TexteNC(entree_.ordre[static_cast<std::size_t>(position_)]) +
-                    " enregistré dans le fichier : " + nom,
-                "Sauvegarde du profil " + profil, Icone::Information);
+  // The file goes in place with the program once the run completes: only then may it be announced.
+  InformeApresEcriture("Fichier Profil du cycle N° " + TexteNC(entree_.ordre[static_cast<std::size_t>(position_)]) +
+                           " enregistré dans le fichier : " + nom,
+                       "Sauvegarde du profil " + profil);
 }
 
 void PostMatra::CorpsEbaucheForme() {

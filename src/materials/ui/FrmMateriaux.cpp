@@ -143,6 +143,9 @@ FrmMateriaux::FrmMateriaux(Contexte& ctx)
   milieu->addWidget(liste_);
   milieu->addWidget(frame2_);
   disposition->addLayout(milieu);
+  // Without a base the list and the form are hidden: the room they leave stays here, so the bars
+  // below keep their place at the bottom.
+  disposition->addStretch();
 
   frame1_ = CreeBoutons();
   disposition->addWidget(frame1_);
@@ -358,6 +361,7 @@ QGroupBox* FrmMateriaux::CreeBoutons() {
 QWidget* FrmMateriaux::CreeNavigation() {
   auto* navigation = new QWidget(this);
   navigation->setObjectName(QStringLiteral("Data1"));
+  navigation_ = navigation;
   auto* ligne = new QHBoxLayout(navigation);
   ligne->setContentsMargins(0, 0, 0, 0);
   ligne->setSpacing(0);
@@ -385,6 +389,8 @@ QWidget* FrmMateriaux::CreeNavigation() {
   legendeNavigation_->setFrameShape(QFrame::Panel);
   legendeNavigation_->setFrameShadow(QFrame::Sunken);
   legendeNavigation_->setMinimumWidth(260);
+  // One line high whatever room the window leaves it (without a base most of the window is hidden).
+  legendeNavigation_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   ligne->addWidget(boutons[0]);
   ligne->addWidget(boutons[1]);
   ligne->addWidget(legendeNavigation_, 1);
@@ -481,6 +487,17 @@ void FrmMateriaux::QuitteChamp(int index, Qt::FocusReason raison) {
   if (champ->text().isEmpty()) champ->setText(QStringLiteral(" "));
 }
 
+bool FrmMateriaux::RefuseTypeVide() {
+  ChampTexte* type = champs_[0];
+  if (!Trim(S(type->text())).empty()) return false;
+  ctx_.plateforme.Message("Saisie obligatoire pour le Type !", "Erreur", Icone::Critique);
+  if (!type->hasFocus()) {
+    retourType_ = true;  // the field the focus leaves for Type has nothing more to report
+    type->setFocus(Qt::OtherFocusReason);
+  }
+  return true;
+}
+
 bool FrmMateriaux::TypeRefuse() {
   const bool refuse = refusType_;
   refusType_ = false;
@@ -515,12 +532,13 @@ void FrmMateriaux::ErreurDonnees() {
 
 void FrmMateriaux::EnregistreEnCours() {
   if (!table_) return;
-  const FicheMateriau affichee = FicheAffichee();
+  // A new record is stored by "A&ctualiser" alone: leaving it any other way (closing the window,
+  // opening a base, pasting) drops it, so no record the user never validated lands in the base.
   if (ajout_) {
     ajout_ = false;
-    if (!table_->Ajoute(affichee)) ErreurDonnees();
     return;
   }
+  const FicheMateriau affichee = FicheAffichee();
   if (position_ < 0 || position_ >= table_->Nombre() || table_->Fiche(position_) == affichee) return;
   if (!table_->Modifie(position_, affichee)) ErreurDonnees();
 }
@@ -580,6 +598,7 @@ void FrmMateriaux::EtatAppliquer() {
 void FrmMateriaux::ModeConsultation() {
   refusType_ = false;
   frame2_->setEnabled(false);
+  navigation_->setEnabled(true);
   for (QWidget* w : std::initializer_list<QWidget*>{liste_, ajouter_, supprimer_, actualiser_, modifier_, fermer_})
     w->setEnabled(true);
   annuler_->hide();
@@ -588,6 +607,8 @@ void FrmMateriaux::ModeConsultation() {
 void FrmMateriaux::ModeSaisie(bool modification) {
   refusType_ = false;
   frame2_->setEnabled(true);
+  // Moving to another record would leave a new one: it waits for "A&ctualiser".
+  navigation_->setEnabled(modification);
   actualiser_->setEnabled(true);
   for (QWidget* w : std::initializer_list<QWidget*>{liste_, ajouter_, supprimer_, modifier_, fermer_})
     w->setEnabled(false);
@@ -666,6 +687,19 @@ void FrmMateriaux::OuvreChoisie(const std::string& chemin) {
 
 void FrmMateriaux::Actualiser() {
   if (!table_) return;
+  if (ajout_) {
+    // The Type rule holds even when no field was left (a shortcut, a pasted record).
+    if (RefuseTypeVide()) return;
+    ajout_ = false;
+    // Stored, the new record is the current one; refused, the fields go back to the current one,
+    // which must not take the new record's texts.
+    if (table_->Ajoute(FicheAffichee())) {
+      position_ = table_->Nombre() - 1;
+    } else {
+      ErreurDonnees();
+      AfficheFiche();
+    }
+  }
   Rafraichit();
   ModeConsultation();
   liste_->clear();

@@ -77,8 +77,8 @@ class FrmMateriaux : public QDialog {
   void ModeSaisie(bool modification);
   void EtatAppliquer();
 
-  // The data-bound form: the fields follow the current record; a pending new or changed record is
-  // stored when the record changes, on refresh and on closing.
+  // The data-bound form: the fields follow the current record; a pending change is stored when the
+  // record changes, on refresh and on closing; a new record only by "A&ctualiser".
   void AfficheFiche();
   FicheMateriau FicheAffichee() const;
   void RemplitChamps(const FicheMateriau& fiche);
@@ -95,6 +95,8 @@ class FrmMateriaux : public QDialog {
   // The rule on `Type` when a field loses the focus, and the click it stops.
   void QuitteChamp(int index, Qt::FocusReason raison);
   bool TypeRefuse();
+  // A new record must have a Type: true, after the rule's box, when it has none.
+  bool RefuseTypeVide();
 
   Contexte& ctx_;
   EtatMateriaux& memoire_;
@@ -123,6 +125,7 @@ class FrmMateriaux : public QDialog {
   QPushButton* appliquer_ = nullptr;
   QStatusBar* statut_ = nullptr;
   QLabel* panneau_ = nullptr;
+  QWidget* navigation_ = nullptr;
   QLabel* legendeNavigation_ = nullptr;
   QMenu* edition_ = nullptr;
   QAction* coller_ = nullptr;

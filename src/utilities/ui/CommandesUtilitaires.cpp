@@ -36,10 +36,16 @@ void Explorateur(Contexte& ctx) {
     ctx.plateforme.Message("Gestionnaire de fichiers non trouvé !", "Erreur", Icone::Critique);
 }
 
-// "Aide en ligne": the online help page of the help server; nothing is said whatever happens.
+// "Aide en ligne": the online help page of the help server. Without a server there is no page to
+// open, and the user is told where the address belongs.
 void AideEnLigne(Contexte& ctx) {
   const std::string adresse = AdresseAideEnLigne(LitLiens(ctx.etat.environnement.RepProgramme));
-  if (!adresse.empty()) ctx.plateforme.OuvrirAdresse(Q(adresse));
+  if (adresse.empty()) {
+    ctx.plateforme.Message("Adresse de l'aide en ligne non définie (Liens.cfg) !", "Aide en ligne",
+                           Icone::Information);
+    return;
+  }
+  ctx.plateforme.OuvrirAdresse(Q(adresse));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "app/EtatPartage.h"
 #include "app/Procedures.h"
+#include "app/ProgrammesInstalles.h"
 #include "app/ui/Champs.h"
 #include "app/ui/Plateforme.h"
 #include "utilities/OperationsFichiers.h"
@@ -21,10 +22,6 @@
 
 namespace quelor {
 namespace {
-
-// The plain text editors of the common desktops; the first that starts opens the file.
-constexpr const char* kEditeursTexte[] = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad",
-                                          "pluma", "xed", "featherpad", "leafpad"};
 
 QLabel* Compteur(QWidget* parent, const char* nom) {
   auto* l = new QLabel(QStringLiteral("0"), parent);
@@ -290,6 +287,7 @@ void FrmCopy::ModifierTexte() {
     return;
   }
   const QString chemin = Q(AjouteBackslash(S(dossiers_[0]->Chemin())) + S(FichierCourant()));
+  // The first text editor that starts opens the file.
   bool demarre = false;
   for (const char* editeur : kEditeursTexte) {
     if (ctx_.plateforme.DemarrerProgramme(QString::fromLatin1(editeur), {chemin})) {

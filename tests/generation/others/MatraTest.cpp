@@ -186,13 +186,13 @@ TEST_F(MatraRun, UnProfilQuiNePeutEtreEcritNeRemplaceRien) {
   std::filesystem::create_directory(racine / "projet/Profil1.ISO");
   ASSERT_EQ(Genere(), IssueGeneration::EchecEcriture);
   EXPECT_EQ(Fichier("ARBRE.ISO"), "ancien");
-  // The profile's box came with its cycle; the write failure follows it.
-  EXPECT_EQ(hote.Texte().rfind("Sauvegarde du profil 1 | information | Fichier Profil du cycle N° 3 enregistré dans "
-                               "le fichier : Profil1.ISO\nErreur | critique | Erreur lors de l'écriture du fichier " +
-                                   racine.Chemin() + "projet/Profil1.ISO\\r",
+  // The failure is told, and the profile that never came is not announced.
+  EXPECT_EQ(hote.Texte().rfind("Erreur | critique | Erreur lors de l'écriture du fichier " + racine.Chemin() +
+                                   "projet/Profil1.ISO\\r",
                                0),
             0u)
       << hote.Texte();
+  EXPECT_EQ(hote.Texte().find("Sauvegarde du profil"), std::string::npos) << hote.Texte();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <filesystem>
 
 #include "app/EtatPartage.h"
@@ -303,6 +304,103 @@ TEST_F(Materiaux, TypeObligatoireEtChamps) {
   ASSERT_EQ(t->Nombre(), 2);
   EXPECT_EQ(t->Fiche(1)[0], "LAITON");
   EXPECT_EQ(t->Fiche(1)[13], " ");
+}
+
+// A new record is stored by "A&ctualiser" alone: closing the window by each of its ways out with a
+// new record, empty or typed but never validated, stores nothing and shows no box.
+TEST_F(Materiaux, FermetureAvecUneFicheNonValidee) {
+  const std::string travail = dossier / "donnees/Materiaux.adb";
+  struct Cas {
+    const char* nom;
+    std::function<void(QDialog&)> ferme;
+  };
+  const Cas cas[] = {
+      {"menu Fermer", [](QDialog& d) { Commande(d, "Mnu_Fermer"); }},
+      {"Ctrl+F4", [](QDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
+      {"bouton de la barre",
+       [](QDialog& d) {
+         QWidget* bouton = Enfant<QToolBar>(d, QStringLiteral("Toolbar1"))
+                               ->widgetForAction(Enfant<QAction>(d, QStringLiteral("Bouton3")));
+         ASSERT_NE(bouton, nullptr);
+         QTest::mouseClick(bouton, Qt::LeftButton);
+       }},
+      {"case de fermeture", [](QDialog& d) { d.close(); }},
+  };
+  for (const Cas& c : cas) {
+    for (const bool tapee : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (tapee ? ", fiche tapée" : ", fiche vide"));
+      std::filesystem::remove(travail);
+      ASSERT_TRUE(CreeBaseMateriaux(travail, {Fiche({"ACIER", "C45"})}));
+      plateforme.hote = {};
+      Fenetre([&](QDialog& d) {
+        Clique(d, "cmdAdd");
+        ASSERT_TRUE(Champ(d, 0)->hasFocus());
+        EXPECT_FALSE(Bouton(d, "cmdClose")->isEnabled());
+        // Moving to another record would leave the new one too.
+        EXPECT_FALSE(Enfant<QWidget>(d, QStringLiteral("Data1Suivant"))->isEnabled());
+        if (tapee) TapeFiche({"INOX", "304", "95"});
+        c.ferme(d);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.isVisible());
+      });
+      EXPECT_EQ(plateforme.hote.Textes(), std::vector<std::string>{});
+      auto t = TableMateriaux::Ouvre(travail);
+      ASSERT_TRUE(t);
+      EXPECT_EQ(t->Nombre(), 1);
+      t.reset();
+      Fenetre([&](QDialog& d) { EXPECT_EQ(Items(d), QStringList{QStringLiteral("ACIER C45")}); });
+    }
+  }
+}
+
+// "A&ctualiser" reached without leaving Type (its shortcut), or after pasting a record that has no
+// Type, still holds to the Type rule: the box, nothing stored, the new record kept on screen.
+TEST_F(Materiaux, ActualiserSansType) {
+  const std::string travail = dossier / "donnees/Materiaux.adb";
+  // An old base may hold a record without Type.
+  ASSERT_TRUE(CreeBaseMateriaux(travail, {Fiche({"ACIER", "C45"}), Fiche({"", "ANCIENNE", "80"})}));
+  // As the button's shortcut Alt+C presses it: the focus stays where it is.
+  const auto actualiseAuClavier = [](QDialog& d) {
+    Bouton(d, "cmdRefresh")->click();
+    QApplication::processEvents();
+  };
+  Fenetre([&](QDialog& d) {
+    Clique(d, "cmdAdd");
+    actualiseAuClavier(d);
+    ASSERT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Saisie obligatoire pour le Type !"});
+    EXPECT_EQ(plateforme.hote.messages[0].titre, "Erreur");
+    EXPECT_EQ(plateforme.hote.messages[0].icone, Icone::Critique);
+    EXPECT_TRUE(Champ(d, 0)->hasFocus());
+    EXPECT_TRUE(Enfant<QGroupBox>(d, QStringLiteral("Frame2"))->isEnabled());
+    test::Tape(Champ(d, 0), QStringLiteral("LAITON"));
+    actualiseAuClavier(d);
+    EXPECT_EQ(Items(d), (QStringList{" ANCIENNE", "ACIER C45", "LAITON "}));
+
+    Liste(d)->setCurrentRow(0);
+    Commande(d, "Mnu_CopieFiche");
+    Commande(d, "Mnu_CollerFiche");
+    EXPECT_EQ(plateforme.hote.messages.size(), 2u);
+    EXPECT_TRUE(Enfant<QGroupBox>(d, QStringLiteral("Frame2"))->isEnabled());
+    EXPECT_EQ(Champ(d, 1)->text(), "ANCIENNE");
+    EXPECT_TRUE(Champ(d, 0)->hasFocus());
+    test::Tape(Champ(d, 0), QStringLiteral("BRONZE"));
+    Clique(d, "cmdRefresh");
+  });
+  EXPECT_EQ(plateforme.hote.messages.size(), 2u);
+  auto t = TableMateriaux::Ouvre(travail);
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->Nombre(), 4);
+  EXPECT_EQ(t->Fiche(2)[0], "LAITON");
+  EXPECT_EQ(t->Fiche(3), Fiche({"BRONZE", "ANCIENNE", "80"}));
+}
+
+// Without a base most of the window is hidden: the navigation bar's label stays one line high.
+TEST_F(Materiaux, LegendeDeNavigationSurUneLigne) {
+  Fenetre([&](QDialog& d) {
+    ASSERT_TRUE(Liste(d)->isHidden());
+    const QLabel* legende = Enfant<QLabel>(d, QStringLiteral("Data1Legende"));
+    EXPECT_LT(legende->height(), 2 * legende->fontMetrics().lineSpacing());
+  });
 }
 
 // A stored value longer than what may be typed is shown and stored whole; editing it may shorten

@@ -20,6 +20,10 @@ class CommandesUtilitaires : public test::Utilitaires {
   void AideLivree() {
     test::Ecrit(dossier / "prog/QUELOR.HLP", test::Lit(std::string(QUELOR_FIXTURES) + "/../../share/QUELOR.HLP"));
   }
+  // The link file as shipped: empty.
+  void LiensLivres() {
+    test::Ecrit(dossier / "prog/Liens.cfg", test::Lit(std::string(QUELOR_FIXTURES) + "/../../share/Liens.cfg"));
+  }
 };
 
 // Each row of the utility, configuration, about and help commands, as its menu item runs it: flags,
@@ -35,6 +39,8 @@ TEST_F(CommandesUtilitaires, ChaqueLigne) {
     std::vector<QString> documents;
     std::vector<QString> adresses;
     std::vector<std::string> messages;
+    const char* titre = "Erreur";  // of every message of the row
+    Icone icone = Icone::Critique;
   };
   const std::string repos = kTexteRepos;
   const QString donnees = QString::fromStdString(dossier / "donnees/");
@@ -72,7 +78,15 @@ TEST_F(CommandesUtilitaires, ChaqueLigne) {
        {}, {}, {}, {}},
       {"IndexAide", [this] { AideLivree(); }, true, {"Index de l'aide", repos}, {"RechercheAide"},
        {}, {}, {}, {}},
-      {"Nnu_AideInternet", nullptr, false, {}, {}, {}, {}, {}, {}},
+      // No help server (no link file, the shipped empty one, an address that is no web page): nothing
+      // to open, and the box says where the address belongs.
+      {"Nnu_AideInternet", nullptr, false, {}, {}, {}, {}, {},
+       {"Adresse de l'aide en ligne non définie (Liens.cfg) !"}, "Aide en ligne", Icone::Information},
+      {"Nnu_AideInternet", [this] { LiensLivres(); }, false, {}, {}, {}, {}, {},
+       {"Adresse de l'aide en ligne non définie (Liens.cfg) !"}, "Aide en ligne", Icone::Information},
+      {"Nnu_AideInternet", [this] { test::Ecrit(dossier / "prog/Liens.cfg", "\r\n\r\n\r\nftp://aide.example\r\n"); },
+       false, {}, {}, {}, {}, {}, {"Adresse de l'aide en ligne non définie (Liens.cfg) !"}, "Aide en ligne",
+       Icone::Information},
       {"Nnu_AideInternet",
        [this] { test::Ecrit(dossier / "prog/Liens.cfg", "\r\n\r\n\r\nhttps://aide.example/\r\n"); },
        false, {}, {}, {}, {}, {"https://aide.example/QueLor/Menu_QueLor.htm"}, {}},
@@ -107,8 +121,8 @@ TEST_F(CommandesUtilitaires, ChaqueLigne) {
     EXPECT_EQ(plateforme.adressesOuvertes, c.adresses);
     EXPECT_EQ(plateforme.hote.Textes(), c.messages);
     for (const auto& m : plateforme.hote.messages) {
-      EXPECT_EQ(m.titre, "Erreur");
-      EXPECT_EQ(m.icone, Icone::Critique);
+      EXPECT_EQ(m.titre, c.titre);
+      EXPECT_EQ(m.icone, c.icone);
     }
     // No command changes the data root.
     EXPECT_EQ(etat.reglages.RepInstallation, racine);

@@ -56,8 +56,7 @@ TEST_F(Configuration, OKEcritLesReglagesEtEditeurCfg) {
   EXPECT_EQ(plateforme.dialoguesVus, std::vector<QString>{"frmcfg"});
   EXPECT_EQ(test::Lit(dossier / "config/Editeur.cfg"), " 0 \r\n 0 \r\nCourier New\r\n");
   EXPECT_EQ(test::Lit(dossier / "config/QUELOR.INI"),
-            "/Ateliers/Tour A/\r\n/Plans/\r\nC:\\Program Files\\Accessoires\\Mspaint.exe\r\nC:\\Windows\\Notepad.exe\r\n"
-            "\r\n\r\n50,.01,1\r\n1,1,1\r\n0,0,1\r\n");
+            "/Ateliers/Tour A/\r\n/Plans/\r\n\r\n\r\n\r\n\r\n50,.01,1\r\n1,1,1\r\n0,0,1\r\n");
   EXPECT_EQ(etat.reglages.PasSimu, 0.01f);
   EXPECT_EQ(etat.reglages.EditeurIntegre, 0);
   EXPECT_EQ(plateforme.hote.statuts.back(), kTexteRepos);

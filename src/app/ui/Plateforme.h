@@ -100,11 +100,12 @@ QString TexteAffiche(const std::string& texte);
 QString FiltreQt(const std::string& filtre);
 
 // Qt's own texts (standard buttons, file and print dialogs) in French, whatever the system's
-// language; false when the translation is not installed.
+// language, with the few words its French catalogue lacks; false when that catalogue is not
+// installed.
 bool ChargeTraductionsQt();
 
-// Qt sizes the columns of its file dialog for English headings: each one is widened to show its
-// heading whole.
+// Qt sizes the columns of its file dialog for English headings and texts: each one is widened to
+// show its heading whole, and the size, type and date columns fit their texts.
 void ColonnesLisibles(QFileDialog& dialogue);
 
 }  // namespace quelor

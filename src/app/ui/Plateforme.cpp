@@ -263,8 +263,35 @@ bool Plateforme::ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& s
   return true;
 }
 
+namespace {
+
+// A new printer with the choices of `ancienne`: its printer or file, page, sides, colour.
+std::unique_ptr<QPrinter> Reprise(const QPrinter& ancienne) {
+  auto nouvelle = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (ancienne.outputFormat() == QPrinter::NativeFormat) {
+    nouvelle->setPrinterName(ancienne.printerName());
+  } else {
+    nouvelle->setOutputFormat(QPrinter::PdfFormat);
+    if (!ancienne.outputFileName().isEmpty()) nouvelle->setOutputFileName(ancienne.outputFileName());
+  }
+  nouvelle->setPageLayout(ancienne.pageLayout());
+  nouvelle->setDuplex(ancienne.duplex());
+  nouvelle->setColorMode(ancienne.colorMode());
+  nouvelle->setCopyCount(ancienne.copyCount());
+  nouvelle->setCollateCopies(ancienne.collateCopies());
+  return nouvelle;
+}
+
+}  // namespace
+
 QPrinter& Plateforme::Imprimante() {
-  if (!imprimante_) imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!imprimante_) {
+    imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  } else if (imprimante_->printerState() == QPrinter::Active && !imprimante_->paintingActive()) {
+    // A job that Qt started and never ended leaves the printer active, refusing every change and
+    // every later job: a new one takes its place.
+    imprimante_ = Reprise(*imprimante_);
+  }
   return *imprimante_;
 }
 

@@ -79,7 +79,8 @@ class Plateforme : public Hote {
   virtual bool ChoixImprimante(QPrinter& imprimante, int& copies);
 
   // The one printer of the run: every print and printer set-up uses it, so a choice made once
-  // (printer, orientation, duplex) holds for the next print.
+  // (printer, orientation, duplex) holds for the next print. A printer that a failed job left
+  // active is replaced, with those choices, at the next call: take it afresh for each print.
   QPrinter& Imprimante();
 
   // The printer dialog of a text: with `selection` set it opens on the range "selection" and tells

@@ -12,12 +12,12 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QSlider;
-class QTabWidget;
 
 namespace quelor {
 
 class ChampTexte;
 class Feuille1;
+class OngletsEnRangees;
 class ListeDossiers;
 class ListeLecteurs;
 
@@ -51,7 +51,7 @@ class FrmCfg : public DialogueUtilitaire {
 
   Feuille1& feuille_;
   Reglages copie_;
-  QTabWidget* onglets_;
+  OngletsEnRangees* onglets_;
   ChampTexte* texte_[6] = {};
   QSlider* slider1_;
   QSlider* slider2_;

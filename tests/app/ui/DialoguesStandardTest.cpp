@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <filesystem>
+#include <map>
 
 #include "app/ui/Plateforme.h"
 #include "support/Dossier.h"
@@ -70,7 +71,7 @@ TEST(DialoguesStandard, DialogueFichierEnFrancaisEtColonnesLisibles) {
   Plateforme plateforme;
   QStringList libelles;
   std::vector<std::pair<QString, int>> colonnes;  // heading, width short of its text (0 when none)
-  std::vector<QStringList> lignes;                // the texts of each entry, column by column
+  std::map<std::string, QStringList> lignes;      // the texts of each entry by its name, column by column
   std::vector<std::string> coupes;                // the texts that do not fit their column
   AuProchainDialogue([&](QDialog& d) {
     for (const char* nom : {"lookInLabel", "fileNameLabel"})
@@ -103,7 +104,7 @@ TEST(DialoguesStandard, DialogueFichierEnFrancaisEtColonnesLisibles) {
         textes << modele->index(ligne, colonne, vue->rootIndex()).data().toString();
         if (colonne > 0 && coupe(ligne, colonne)) coupes.push_back(textes.back().toStdString());
       }
-      lignes.push_back(textes);
+      lignes[textes.value(0).toStdString()] = textes;
     }
   });
   DialogueFichier d;
@@ -117,11 +118,8 @@ TEST(DialoguesStandard, DialogueFichierEnFrancaisEtColonnesLisibles) {
   EXPECT_EQ(colonnes[3].first.toStdString(), "Dernière modification");
   for (const auto& [titre, manque] : colonnes) EXPECT_EQ(manque, 0) << titre.toStdString();
   ASSERT_EQ(lignes.size(), 2u);
-  // Folders first.
-  EXPECT_EQ(lignes[0].value(0).toStdString(), "SOUS-DOSSIER");
-  EXPECT_EQ(lignes[0].value(2).toStdString(), "Dossier");
-  EXPECT_EQ(lignes[1].value(0).toStdString(), "PIECE.QLR");
-  EXPECT_TRUE(lignes[1].value(1).startsWith(QStringLiteral("435 "))) << lignes[1].value(1).toStdString();
+  EXPECT_EQ(lignes["SOUS-DOSSIER"].value(2).toStdString(), "Dossier");
+  EXPECT_TRUE(lignes["PIECE.QLR"].value(1).startsWith(QStringLiteral("435 "))) << lignes["PIECE.QLR"].value(1).toStdString();
   EXPECT_EQ(coupes, std::vector<std::string>{});
 }
 

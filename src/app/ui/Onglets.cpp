@@ -52,8 +52,6 @@ QAbstractButton* OngletsEnRangees::BoutonTitre(int index) const {
   return index >= 0 && index < Nombre() ? titres_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-QWidget* OngletsEnRangees::Page(int index) const { return pages_->widget(index); }
-
 int OngletsEnRangees::Courant() const { return pages_->currentIndex(); }
 
 void OngletsEnRangees::Montre(int index) {

@@ -24,7 +24,6 @@ class OngletsEnRangees : public QWidget {
   int Nombre() const { return static_cast<int>(titres_.size()); }
   QString Titre(int index) const;
   QAbstractButton* BoutonTitre(int index) const;
-  QWidget* Page(int index) const;
   int Courant() const;
   void Montre(int index);
 

@@ -17,9 +17,9 @@ namespace quelor {
 
 class ChampTexte;
 class Feuille1;
-class OngletsEnRangees;
 class ListeDossiers;
 class ListeLecteurs;
+class OngletsEnRangees;
 
 class FrmCfg : public DialogueUtilitaire {
   Q_OBJECT

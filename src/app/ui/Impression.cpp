@@ -11,6 +11,17 @@
 
 namespace quelor {
 
+bool DebuteImpression(QPainter& peintre, QPrinter& imprimante) {
+  if (imprimante.outputFormat() == QPrinter::PdfFormat && imprimante.outputFileName().isEmpty()) return false;
+  if (peintre.begin(&imprimante)) return true;
+  if (imprimante.printerState() == QPrinter::Active) imprimante.abort();
+  return false;
+}
+
+bool TermineImpression(QPainter& peintre, QPrinter& imprimante) {
+  return peintre.end() && imprimante.printerState() != QPrinter::Error;
+}
+
 void DessinePage(QPainter& peintre, const PageImprimee& page, double unitesParMm) {
   peintre.setFont(Police(QStringLiteral("MS Sans Serif"), kTaillePoliceImpression));
   peintre.setPen(QPen(Qt::black, 0));
@@ -34,21 +45,21 @@ bool ImprimePage(Plateforme& plateforme, const PageImprimee& page) {
   // A file holds one document: there the copies follow each other as pages.
   if (!imprimante.outputFileName().isEmpty()) {
     QPainter peintre;
-    if (!peintre.begin(&imprimante)) return false;
+    if (!DebuteImpression(peintre, imprimante)) return false;
     for (int copie = 1; copie <= copies; ++copie) {
       if (copie > 1 && !imprimante.newPage()) {
-        peintre.end();
+        TermineImpression(peintre, imprimante);
         return false;
       }
       DessinePage(peintre, page, unitesParMm);
     }
-    return peintre.end() && imprimante.printerState() != QPrinter::Error;
+    return TermineImpression(peintre, imprimante);
   }
   for (int copie = 1; copie <= copies; ++copie) {
     QPainter peintre;
-    if (!peintre.begin(&imprimante)) return false;
+    if (!DebuteImpression(peintre, imprimante)) return false;
     DessinePage(peintre, page, unitesParMm);
-    if (!peintre.end() || imprimante.printerState() == QPrinter::Error) return false;
+    if (!TermineImpression(peintre, imprimante)) return false;
   }
   return true;
 }

@@ -1,11 +1,20 @@
 #pragma once
-// Printing a page of texts and rules on the run's printer.
+// Printing a page of texts and rules on the run's printer, and the start and end of every job.
 class QPainter;
+class QPrinter;
 
 namespace quelor {
 
 struct PageImprimee;
 class Plateforme;
+
+// Starts a job of `imprimante` on the painter; false when it could not start, the printer left
+// usable. A printer that prints neither to a device nor into a file has nowhere to print: it is
+// refused here, since Qt would start it and then keep it active for good, refusing every change.
+bool DebuteImpression(QPainter& peintre, QPrinter& imprimante);
+
+// Ends the job begun on the painter; false when the printer failed.
+bool TermineImpression(QPainter& peintre, QPrinter& imprimante);
 
 // Draws the page on a painter whose origin is the top-left of the printable area, with
 // `unitesParMm` device units to the millimetre, in the reports' print font.

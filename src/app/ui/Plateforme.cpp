@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLibraryInfo>
@@ -16,6 +17,7 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <QUrl>
+#include <cstring>
 
 namespace quelor {
 
@@ -52,22 +54,66 @@ QString FiltreQt(const std::string& filtre) {
   return filtres.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+struct MotManquant {
+  const char* contexte;
+  const char* source;
+  const char* francais;
+};
+
+// Words of the file dialogs that Qt's French catalogue lacks.
+constexpr MotManquant kMotsManquants[] = {
+    {"QAbstractFileIconProvider", "Folder", "Dossier"},
+    {"QAbstractFileIconProvider", "Drive", "Lecteur"},
+    {"QAbstractFileIconProvider", "File", "Fichier"},
+    {"QAbstractFileIconProvider", "Shortcut", "Raccourci"},
+    {"QAbstractFileIconProvider", "Unknown", "Inconnu"},
+};
+
+// Answers only those words; every other text goes on to Qt's catalogue. Qt asks from its file
+// system threads too: nothing here changes.
+class TraductionsComplementaires : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* contexte, const char* source, const char* /*desambiguisation*/,
+                    int /*n*/) const override {
+    if (!contexte || !source) return {};
+    for (const MotManquant& m : kMotsManquants)
+      if (std::strcmp(m.contexte, contexte) == 0 && std::strcmp(m.source, source) == 0)
+        return QString::fromUtf8(m.francais);
+    return {};
+  }
+};
+
+}  // namespace
+
 bool ChargeTraductionsQt() {
   auto* traduction = new QTranslator(QCoreApplication::instance());
   if (!traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete traduction;
     return false;
   }
-  return QCoreApplication::installTranslator(traduction);
+  if (!QCoreApplication::installTranslator(traduction)) return false;
+  // Installed last, so asked first.
+  return QCoreApplication::installTranslator(new TraductionsComplementaires(QCoreApplication::instance()));
 }
 
 void ColonnesLisibles(QFileDialog& dialogue) {
+  auto* modele = dialogue.findChild<QFileSystemModel*>();
   for (QTreeView* vue : dialogue.findChildren<QTreeView*>()) {
     QHeaderView* entete = vue->header();
     for (int i = 0; i < entete->count(); ++i) {
       const int largeur = entete->sectionSizeHint(i);
       if (largeur > entete->sectionSize(i)) entete->resizeSection(i, largeur);
     }
+    if (!modele) continue;
+    // The names keep the width the dialog gives them; size, type and date fit their texts once a
+    // folder is read (Qt reads it in the background).
+    QObject::connect(modele, &QFileSystemModel::directoryLoaded, vue, [vue] {
+      for (int i = 1; i < vue->header()->count(); ++i) vue->resizeColumnToContents(i);
+    });
   }
 }
 
@@ -217,8 +263,35 @@ bool Plateforme::ChoixImpressionTexte(QPrinter& imprimante, int& copies, bool& s
   return true;
 }
 
+namespace {
+
+// A new printer with the choices of `ancienne`: its printer or file, page, sides, colour.
+std::unique_ptr<QPrinter> Reprise(const QPrinter& ancienne) {
+  auto nouvelle = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (ancienne.outputFormat() == QPrinter::NativeFormat) {
+    nouvelle->setPrinterName(ancienne.printerName());
+  } else {
+    nouvelle->setOutputFormat(QPrinter::PdfFormat);
+    if (!ancienne.outputFileName().isEmpty()) nouvelle->setOutputFileName(ancienne.outputFileName());
+  }
+  nouvelle->setPageLayout(ancienne.pageLayout());
+  nouvelle->setDuplex(ancienne.duplex());
+  nouvelle->setColorMode(ancienne.colorMode());
+  nouvelle->setCopyCount(ancienne.copyCount());
+  nouvelle->setCollateCopies(ancienne.collateCopies());
+  return nouvelle;
+}
+
+}  // namespace
+
 QPrinter& Plateforme::Imprimante() {
-  if (!imprimante_) imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!imprimante_) {
+    imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  } else if (imprimante_->printerState() == QPrinter::Active && !imprimante_->paintingActive()) {
+    // A job that Qt started and never ended leaves the printer active, refusing every change and
+    // every later job: a new one takes its place.
+    imprimante_ = Reprise(*imprimante_);
+  }
   return *imprimante_;
 }
 

@@ -79,7 +79,8 @@ class Plateforme : public Hote {
   virtual bool ChoixImprimante(QPrinter& imprimante, int& copies);
 
   // The one printer of the run: every print and printer set-up uses it, so a choice made once
-  // (printer, orientation, duplex) holds for the next print.
+  // (printer, orientation, duplex) holds for the next print. A printer that a failed job left
+  // active is replaced, with those choices, at the next call: take it afresh for each print.
   QPrinter& Imprimante();
 
   // The printer dialog of a text: with `selection` set it opens on the range "selection" and tells
@@ -100,11 +101,12 @@ QString TexteAffiche(const std::string& texte);
 QString FiltreQt(const std::string& filtre);
 
 // Qt's own texts (standard buttons, file and print dialogs) in French, whatever the system's
-// language; false when the translation is not installed.
+// language, with the few words its French catalogue lacks; false when that catalogue is not
+// installed.
 bool ChargeTraductionsQt();
 
-// Qt sizes the columns of its file dialog for English headings: each one is widened to show its
-// heading whole.
+// Qt sizes the columns of its file dialog for English headings and texts: each one is widened to
+// show its heading whole, and the size, type and date columns fit their texts.
 void ColonnesLisibles(QFileDialog& dialogue);
 
 }  // namespace quelor

@@ -8,20 +8,22 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "app/ui/Impression.h"
+
 namespace quelor {
 namespace {
 
 // Draws every page of the document, `copies` times over, in one job.
 bool Travail(QPrinter& imprimante, QTextDocument& document, int copies) {
   QPainter peintre;
-  if (!peintre.begin(&imprimante)) return false;
+  if (!DebuteImpression(peintre, imprimante)) return false;
   const QSizeF page = document.pageSize();
   const int pages = std::max(1, document.pageCount());
   bool premiere = true;
   for (int copie = 0; copie < copies; ++copie) {
     for (int k = 0; k < pages; ++k) {
       if (!premiere && !imprimante.newPage()) {
-        peintre.end();
+        TermineImpression(peintre, imprimante);
         return false;
       }
       premiere = false;
@@ -32,7 +34,7 @@ bool Travail(QPrinter& imprimante, QTextDocument& document, int copies) {
       peintre.restore();
     }
   }
-  return peintre.end() && imprimante.printerState() != QPrinter::Error;
+  return TermineImpression(peintre, imprimante);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include "app/Procedures.h"
 #include "app/ui/Champs.h"
 #include "app/ui/Feuille1.h"
+#include "app/ui/Onglets.h"
 #include "app/ui/Plateforme.h"
 #include "utilities/Configuration.h"
 #include "utilities/RapportImprimante.h"
@@ -99,27 +99,28 @@ void RestaureBarre(Feuille1& feuille, int barre) {
 
 FrmCfg::FrmCfg(Contexte& ctx, Feuille1& feuille)
     : DialogueUtilitaire(ctx, "frmcfg", QStringLiteral("Configuration générale")), feuille_(feuille) {
-  onglets_ = new QTabWidget(this);
+  // Nine tabs in rows of three: on one line their titles would not show.
+  onglets_ = new OngletsEnRangees(3, this);
   onglets_->setObjectName(QStringLiteral("SSTab1"));
-  onglets_->addTab(OngletDossier("Répertoire d'installation de Quelor", texte_[1], "Text1"),
+  onglets_->Ajoute(OngletDossier("Répertoire d'installation de Quelor", texte_[1], "Text1"),
                    QStringLiteral("Installation"));
   QWidget* dxf = OngletDossier("Répertoire de recherche des fichiers .DXF", texte_[2], "Text2");
   QPushButton* parcourirDXF = Bouton("Command4", QStringLiteral("Parcourir..."), dxf);
   dxf->layout()->addWidget(parcourirDXF);
-  onglets_->addTab(dxf, QStringLiteral("Fichiers DXF"));
-  onglets_->addTab(OngletSimulation(), QStringLiteral("Simulation animée"));
+  onglets_->Ajoute(dxf, QStringLiteral("Fichiers DXF"));
+  onglets_->Ajoute(OngletSimulation(), QStringLiteral("Simulation animée"));
   QWidget* images = OngletDossier("Programme de gestion des images", texte_[3], "Text3");
   QPushButton* parcourirImages = Bouton("Command3", QStringLiteral("&Parcourir..."), images);
   images->layout()->addWidget(parcourirImages);
-  onglets_->addTab(images, QStringLiteral("Gestion des images"));
-  onglets_->addTab(OngletEditeur(), QStringLiteral("Editeur CN"));
+  onglets_->Ajoute(images, QStringLiteral("Gestion des images"));
+  onglets_->Ajoute(OngletEditeur(), QStringLiteral("Editeur CN"));
   QWidget* cao = OngletDossier("Logiciel de C.A.O.", texte_[5], "Text5");
   QPushButton* parcourirCAO = Bouton("Command6", QStringLiteral("&Parcourir..."), cao);
   cao->layout()->addWidget(parcourirCAO);
-  onglets_->addTab(cao, QStringLiteral("Logiciel C.A.O."));
-  onglets_->addTab(OngletSimulationFixe(), QStringLiteral("Simulation fixe"));
-  onglets_->addTab(OngletAffichage(), QStringLiteral("Affichage"));
-  onglets_->addTab(OngletImprimante(), QStringLiteral("Imprimante"));
+  onglets_->Ajoute(cao, QStringLiteral("Logiciel C.A.O."));
+  onglets_->Ajoute(OngletSimulationFixe(), QStringLiteral("Simulation fixe"));
+  onglets_->Ajoute(OngletAffichage(), QStringLiteral("Affichage"));
+  onglets_->Ajoute(OngletImprimante(), QStringLiteral("Imprimante"));
   // The program's own boxes are shown, not typed in: only their browse buttons change them.
   for (ChampTexte* t : {texte_[3], texte_[5]}) t->setReadOnly(true);
 

@@ -12,7 +12,6 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QSlider;
-class QTabWidget;
 
 namespace quelor {
 
@@ -20,6 +19,7 @@ class ChampTexte;
 class Feuille1;
 class ListeDossiers;
 class ListeLecteurs;
+class OngletsEnRangees;
 
 class FrmCfg : public DialogueUtilitaire {
   Q_OBJECT
@@ -51,7 +51,7 @@ class FrmCfg : public DialogueUtilitaire {
 
   Feuille1& feuille_;
   Reglages copie_;
-  QTabWidget* onglets_;
+  OngletsEnRangees* onglets_;
   ChampTexte* texte_[6] = {};
   QSlider* slider1_;
   QSlider* slider2_;

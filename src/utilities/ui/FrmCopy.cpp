@@ -239,7 +239,7 @@ void FrmCopy::FinOperation() {
 void FrmCopy::Copier() {
   SuiviFichiers suivi;
   suivi.confirme = [this](const std::string& texte) {
-    VbCopyM question(ctx_, Q(texte));
+    VbCopyM question(ctx_, TexteAffiche(texte));
     CentreFeuille(question);
     ctx_.plateforme.Executer(question);
     return static_cast<int>(ctx_.etat.Reponse);
@@ -256,7 +256,7 @@ void FrmCopy::Copier() {
 void FrmCopy::Supprimer() {
   SuiviFichiers suivi;
   suivi.confirme = [this](const std::string& texte) {
-    VbCopyM question(ctx_, Q(texte));
+    VbCopyM question(ctx_, TexteAffiche(texte));
     CentreFeuille(question);
     ctx_.plateforme.Executer(question);
     return static_cast<int>(ctx_.etat.Reponse);

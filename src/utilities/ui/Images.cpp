@@ -19,6 +19,7 @@
 #include "app/Nombres.h"
 #include "app/Procedures.h"
 #include "app/ui/Champs.h"
+#include "app/ui/Impression.h"
 #include "app/ui/Plateforme.h"
 #include "generation/TexteNombre.h"
 #include "utilities/ImpressionImage.h"
@@ -285,16 +286,15 @@ void ImpImg::Imprimer() {
   EtatPartage& etat = ctx_.etat;
   QPrinter& imprimante = ctx_.plateforme.Imprimante();
   QPainter peintre;
-  bool reussi = peintre.begin(&imprimante);
+  bool reussi = DebuteImpression(peintre, imprimante);
   if (reussi) {
     DessineImage(peintre, images_.Image(),
                  RectangleImpression(etat.LargeurImp, etat.HauteurImp, etat.MargeHauteImp, etat.MargeGaucheImp),
                  imprimante.resolution() / 25.4);
-    reussi = peintre.end() && imprimante.printerState() != QPrinter::Error;
+    reussi = TermineImpression(peintre, imprimante);
   }
   if (!reussi) {
     ctx_.plateforme.Message("Erreur sur l'imprimante", "Erreur", Icone::Critique);
-    imprimante.abort();
     reject();
     return;
   }

@@ -1,14 +1,16 @@
 #include "utilities/ui/FrmCfg.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTabWidget>
 #include <QToolBar>
 
 #include "app/ui/Champs.h"
+#include "app/ui/Onglets.h"
 #include "utilities/ui/Appui.h"
 
 namespace quelor {
@@ -33,8 +35,8 @@ class Configuration : public test::Utilitaires {
 TEST_F(Configuration, OKEcritLesReglagesEtEditeurCfg) {
   Puis([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Configuration générale");
-    EXPECT_EQ(W<QTabWidget>(d, "SSTab1")->count(), 9);
-    EXPECT_EQ(W<QTabWidget>(d, "SSTab1")->tabText(8), "Imprimante");
+    EXPECT_EQ(W<OngletsEnRangees>(d, "SSTab1")->Nombre(), 9);
+    EXPECT_EQ(W<OngletsEnRangees>(d, "SSTab1")->Titre(8), "Imprimante");
     EXPECT_EQ(W<ChampTexte>(d, "Text1")->text(), QString::fromStdString(dossier / "donnees/"));
     EXPECT_EQ(Etiquette(d, "Label9"), "1 mm");
     EXPECT_EQ(W<QComboBox>(d, "Combo1")->currentText(), "Courier New");
@@ -60,6 +62,75 @@ TEST_F(Configuration, OKEcritLesReglagesEtEditeurCfg) {
   EXPECT_EQ(etat.reglages.PasSimu, 0.01f);
   EXPECT_EQ(etat.reglages.EditeurIntegre, 0);
   EXPECT_EQ(plateforme.hote.statuts.back(), kTexteRepos);
+}
+
+// The nine titles in three rows of three, each whole; a click shows its page; Ctrl+Tab,
+// Ctrl+Shift+Tab and the arrows move between the pages.
+TEST_F(Configuration, NeufOngletsEnTroisRangees) {
+  Puis([&](QDialog& d) {
+    auto* onglets = W<OngletsEnRangees>(d, "SSTab1");
+    const struct {
+      const char* titre;
+      const char* controle;  // one control of its page
+    } pages[] = {
+        {"Installation", "Text1"},      {"Fichiers DXF", "Text2"},    {"Simulation animée", "Slider1"},
+        {"Gestion des images", "Text3"}, {"Editeur CN", "Text4"},      {"Logiciel C.A.O.", "Text5"},
+        {"Simulation fixe", "Option1"}, {"Affichage", "Check1"},      {"Imprimante", "Label14"},
+    };
+    ASSERT_EQ(onglets->Nombre(), 9);
+    const auto montree = [&] {
+      int n = -1;
+      for (int i = 0; i < 9; ++i)
+        if (W<QWidget>(d, pages[i].controle)->isVisible()) n = n == -1 ? i : -2;  // one page only
+      return n;
+    };
+    EXPECT_EQ(montree(), 0);
+    for (int i = 0; i < 9; ++i) {
+      SCOPED_TRACE(pages[i].titre);
+      QAbstractButton* titre = onglets->BoutonTitre(i);
+      EXPECT_EQ(titre->text().toStdString(), pages[i].titre);
+      EXPECT_TRUE(titre->isVisible());
+      EXPECT_GE(titre->width(), titre->sizeHint().width());
+      // Rows of three, in order, all within the dialog.
+      const QAbstractButton* premier = onglets->BoutonTitre(i - i % 3);
+      EXPECT_EQ(titre->y(), premier->y());
+      if (i % 3) {
+        EXPECT_GT(titre->x(), onglets->BoutonTitre(i - 1)->x());
+      }
+      if (i >= 3) {
+        EXPECT_GT(titre->y(), onglets->BoutonTitre(i - 3)->y());
+      }
+      EXPECT_TRUE(d.rect().contains(QRect(titre->mapTo(&d, QPoint(0, 0)), titre->size())));
+      QTest::mouseClick(titre, Qt::LeftButton);
+      EXPECT_EQ(montree(), i);
+      EXPECT_EQ(onglets->Courant(), i);
+    }
+
+    // From a field of the first page, Ctrl+Tab goes on, Ctrl+Shift+Tab goes back, round.
+    QTest::mouseClick(onglets->BoutonTitre(0), Qt::LeftButton);
+    W<QWidget>(d, "Text1")->setFocus();
+    QTest::keyClick(W<QWidget>(d, "Text1"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(montree(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(montree(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(montree(), 8);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(montree(), 0);
+    // On the titles, the arrows: along a row and from row to row.
+    EXPECT_EQ(QApplication::focusWidget(), onglets->BoutonTitre(0));
+    const std::pair<Qt::Key, int> fleches[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Down, 4}, {Qt::Key_Down, 7}, {Qt::Key_Left, 6}, {Qt::Key_Up, 3}};
+    for (const auto& [touche, page] : fleches) {
+      QTest::keyClick(QApplication::focusWidget(), touche);
+      EXPECT_EQ(montree(), page);
+      EXPECT_EQ(QApplication::focusWidget(), onglets->BoutonTitre(page));
+    }
+    // Tab stops on the current title only.
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(onglets->BoutonTitre(i)->focusPolicy() != Qt::NoFocus, i == 3) << i;
+  });
+  Ouvre();
 }
 
 // "&Annuler" and the close box put every opening value back and apply the tool bars again.

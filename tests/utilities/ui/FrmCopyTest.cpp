@@ -67,7 +67,8 @@ TEST_F(UtilitaireFichiers, CopieScriptee) {
     EXPECT_EQ(Etiquette(d, "etiSelection"), "3");
     Puis([&](QDialog& question) {
       EXPECT_EQ(question.windowTitle(), "Copie de fichiers");
-      EXPECT_EQ(Etiquette(question, "Label1"), "Le fichier destination  CYCLE1.DEF existe\rLe remplacer ?   Confirmez ?");
+      // The question's line break shows as one.
+      EXPECT_EQ(Etiquette(question, "Label1"), "Le fichier destination  CYCLE1.DEF existe\nLe remplacer ?   Confirmez ?");
       EXPECT_EQ(W<QPushButton>(question, "Command2")->text(), "&Tout remplacer");
       Appuie(question, "Command3");
     });
@@ -120,6 +121,7 @@ TEST_F(UtilitaireFichiers, SuppressionFiltreApercuEtDossiers) {
     Puis([&](QDialog& question) {
       EXPECT_EQ(question.windowTitle(), "Suppression de fichiers");
       EXPECT_EQ(W<QPushButton>(question, "Command1")->text(), "&Supprimer");
+      EXPECT_EQ(Etiquette(question, "Label1"), QString::fromStdString("Supprimer le fichier \n" + projet + "/CYCLE2.DEF ?"));
       Appuie(question, "Command1");
     });
     Appuie(d, "Command1");

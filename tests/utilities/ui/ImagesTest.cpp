@@ -4,9 +4,12 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrinter>
 #include <QRadioButton>
+#include <optional>
 
 #include "app/ui/Champs.h"
+#include "editor/ui/FrmShow.h"
 #include "utilities/ImpressionImage.h"
 #include "utilities/ui/Appui.h"
 
@@ -129,6 +132,89 @@ TEST_F(ImagesSimulation, ImageIllisibleSuppressionEtOuverture) {
   });
   AfficheImages(ctx, projet);
   EXPECT_FALSE(std::filesystem::exists(projet + "Image1.BMP"));
+}
+
+// One run of the program, with its own printer.
+struct Poste {
+  explicit Poste(EtatPartage& etat) : ctx{etat, plateforme} {}
+
+  // Image1.BMP printed from the images window; with `fichier`, the printer chosen first ("&Configuration
+  // de l'imprimante") prints into that file.
+  void ImprimeImage(const std::string& dossier, const std::optional<std::string>& fichier = std::nullopt) {
+    plateforme.dialogues.push_back([this, fichier](QDialog& d) {
+      auto* liste = W<QListWidget>(d, "File1");
+      liste->setCurrentItem(liste->findItems(QStringLiteral("Image1.BMP"), Qt::MatchExactly).value(0));
+      if (fichier) {
+        plateforme.fichierImpression = QString::fromStdString(*fichier);
+        Appuie(d, "Command4");
+      }
+      plateforme.dialogues.push_back([](QDialog& imp) { Appuie(imp, "Command1"); });
+      Appuie(d, "Command2");
+      Appuie(d, "Command1");
+    });
+    AfficheImages(ctx, dossier);
+  }
+  // The editor's text printed, its printer dialog answered with `fichier` (empty: cancelled).
+  void ImprimeTexte(const std::string& fichier) {
+    FrmShow editeur(ctx);
+    editeur.show();
+    plateforme.fichierImpression = QString::fromStdString(fichier);
+    editeur.Commande(2)->click();
+  }
+
+  test::PlateformeScriptee plateforme;
+  Contexte ctx;
+};
+
+// Whatever made a print fail, the next ones from the images window and from the editor write their
+// files, and only the failed image print said so.
+TEST_F(ImagesSimulation, ImpressionApresUnEchec) {
+  test::Ecrit(projet + "PROG.ISO", "%\r\nN10 G0 X10. Z2.\r\nM30\r\n");
+  etat.FichierEdite = projet + "PROG.ISO";
+  etat.reglages.PoliceEditeur = "Courier New";
+  etat.reglages.EditeurPleinEcran = 0;
+  const std::string absent = dossier / "absent/sortie.pdf";
+  const std::vector<std::string> erreur{"Erreur sur l'imprimante"};
+  const struct {
+    const char* nom;
+    std::function<void(Poste&)> echec;
+    std::vector<std::string> messages;
+  } cas[] = {
+      // What a run starts with where no printer is installed.
+      {"sans-destination",
+       [&](Poste& p) {
+         p.plateforme.Imprimante().setOutputFormat(QPrinter::PdfFormat);
+         p.ImprimeImage(projet);
+       },
+       erreur},
+      {"image-dossier-absent", [&](Poste& p) { p.ImprimeImage(projet, absent); }, erreur},
+      {"editeur-dossier-absent", [&](Poste& p) { p.ImprimeTexte(absent); }, {}},
+      {"editeur-annule", [&](Poste& p) { p.ImprimeTexte(""); }, {}},
+      // Qt starts a job with nowhere to print and keeps the printer active for good.
+      {"laissee-active",
+       [&](Poste& p) {
+         QPrinter& imprimante = p.plateforme.Imprimante();
+         imprimante.setOutputFormat(QPrinter::PdfFormat);
+         QPainter peintre;
+         EXPECT_FALSE(peintre.begin(&imprimante));
+         EXPECT_EQ(imprimante.printerState(), QPrinter::Active);
+       },
+       {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Poste poste(etat);
+    c.echec(poste);
+    EXPECT_EQ(poste.plateforme.hote.Textes(), c.messages);
+    const std::string image = dossier / (std::string(c.nom) + "-image.pdf");
+    const std::string texte = dossier / (std::string(c.nom) + "-texte.pdf");
+    poste.ImprimeImage(projet, image);
+    poste.ImprimeTexte(texte);
+    EXPECT_EQ(test::Lit(image).substr(0, 4), "%PDF");
+    EXPECT_EQ(test::Lit(texte).substr(0, 4), "%PDF");
+    EXPECT_EQ(poste.plateforme.hote.Textes(), c.messages);
+    EXPECT_FALSE(std::filesystem::exists(absent));
+  }
 }
 
 // Margins of 10 and 20 mm put the image 10 mm from the top and 20 mm from the left, at its size.

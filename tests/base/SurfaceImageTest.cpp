@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -80,10 +81,11 @@ TEST(SurfaceImage, CerclesRondsRayonSurLEchelleHorizontale) {
   SurfaceImage s(200, 100);
   s.DefinitEchelle({-20, 20, 20, -20});
   s.Cercle(0, 0, 10, kCyan);
+  // The circle touches the top and bottom rows: their neighbours outside the picture do not count.
   const auto allume = [&](int x, int y) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (s.PixelEn(x + dx, y + dy) == PixelDe(kCyan)) return true;
+    for (int py = std::max(y - 1, 0); py <= std::min(y + 1, s.Hauteur() - 1); ++py)
+      for (int px = std::max(x - 1, 0); px <= std::min(x + 1, s.Largeur() - 1); ++px)
+        if (s.PixelEn(px, py) == PixelDe(kCyan)) return true;
     return false;
   };
   EXPECT_TRUE(allume(150, 50));

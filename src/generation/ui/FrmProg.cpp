@@ -225,6 +225,8 @@ void PrepareGeneration(Contexte& ctx) {
   ctx.plateforme.Executer(dialogue);
 }
 
-void EnregistreCommandesGeneration(FenetrePrincipale& feuille) { feuille.DefinitActionPrincipale("gen_prog", PrepareGeneration); }
+void EnregistreCommandesGeneration(FenetrePrincipale& feuille) {
+  feuille.DefinitActionPrincipale("gen_prog", PrepareGeneration);
+}
 
 }  // namespace quelor

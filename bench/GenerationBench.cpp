@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatPartage.h"
-#include "app/FichierItems.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
 #include "HoteMuet.h"
+#include "base/FichierItems.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
 #include "cycles/OrdreUsinage.h"
 #include "generation/Controleurs.h"
 #include "machine/CodesDefaut.h"
 #include "machine/FichierConfig.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"

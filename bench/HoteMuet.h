@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Hote.h"
+#include "base/Hote.h"
 
 namespace quelor {
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
 #include "HoteMuet.h"
-#include "app/SurfaceImage.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/SurfaceImage.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 #include "simulation/Cadrage.h"

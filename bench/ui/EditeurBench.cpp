@@ -18,12 +18,12 @@
 #include <iostream>
 #include <map>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "editor/ui/FrmRecherche.h"
 #include "editor/ui/FrmShow.h"
 #include "editor/ui/ZoneEditeur.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/EtatPartage.h"
-#include "app/FichierItems.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
-#include "app/ProgrammesInstalles.h"
+#include "base/FichierItems.h"
+#include "base/Fichiers.h"
+#include "base/Procedures.h"
+#include "base/ProgrammesInstalles.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {
@@ -91,26 +90,6 @@ bool ChargeIni(EtatPartage& etat) {
     std::filesystem::create_directories(std::filesystem::path(r.RepInstallation), ec);
   }
   return complet;
-}
-
-std::string TexteIni(const Reglages& r) {
-  EcrivainItems e;
-  e.LigneNue(r.RepInstallation).LigneNue(r.RepDXF).LigneNue(r.ProgImages);
-  e.LigneNue(r.EditeurExterne).LigneNue(r.RepCAO).LigneNue(r.ProgCAO);
-  e.Nombre(r.VitesseSimu).Nombre(r.PasSimu).Nombre(r.DessinerOutils).FinLigne();
-  e.Nombre(r.BarreOutils).Nombre(r.BarreCyclesTour).Nombre(r.BarreCyclesOT).FinLigne();
-  e.Nombre(r.PetitesIcones).Nombre(r.PetitesIconesCycles).Nombre(r.TrajectoiresOutils).FinLigne();
-  return e.Octets();
-}
-
-bool SauveIni(EtatPartage& etat, Hote& hote) {
-  const std::string dossier = etat.environnement.RepConfiguration;
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(dossier), ec);
-  const std::string chemin = AjouteBackslash(dossier) + kFichierIni;
-  if (EcritFichierSur(chemin, TexteIni(etat.reglages))) return true;
-  hote.Message("Répertoire d'installation non trouvé !\r" + chemin, "Erreur", Icone::Critique);
-  return false;
 }
 
 void ChargeEditeurCfg(EtatPartage& etat) {

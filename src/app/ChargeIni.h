@@ -1,5 +1,6 @@
 #pragma once
-// Reading and writing the general settings (QUELOR.INI) and reading the editor settings (Editeur.cfg).
+// Start-up reads the general settings (QUELOR.INI) and the editor settings (Editeur.cfg); the
+// general configuration writes them.
 #include <string>
 
 namespace quelor {
@@ -7,10 +8,6 @@ namespace quelor {
 struct EtatPartage;
 struct Environnement;
 struct Reglages;
-class Hote;
-
-inline constexpr const char* kFichierIni = "QUELOR.INI";
-inline constexpr const char* kFichierEditeur = "Editeur.cfg";
 
 // The default settings: the per-user data folder as data root, the home folder for DXF files, the
 // first text and image editors installed on the search path (none installed: empty).
@@ -24,15 +21,8 @@ void ReglagesParDefaut(Reglages& r, const Environnement& env);
 // false when a file was found but not read whole.
 bool ChargeIni(EtatPartage& etat);
 
-// Writes the settings into the per-user configuration folder; a failure is reported with
-// "Répertoire d'installation non trouvé !".
-bool SauveIni(EtatPartage& etat, Hote& hote);
-
 // The editor settings as start-up reads them: missing file 1, 1, "Courier New"; otherwise the values
 // read, the others keeping what they held.
 void ChargeEditeurCfg(EtatPartage& etat);
-
-// The settings file as written for these settings.
-std::string TexteIni(const Reglages& r);
 
 }  // namespace quelor

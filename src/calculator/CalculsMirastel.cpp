@@ -4,8 +4,8 @@
 #include <limits>
 #include <numbers>
 
-#include "app/Nombres.h"
-#include "generation/TexteNombre.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
 
 namespace mirastel {
 namespace {

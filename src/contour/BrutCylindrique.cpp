@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
-#include "generation/TexteNombre.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/Nombres.h"
-#include "generation/TexteNombre.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
 
 namespace quelor {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "contour/LectureDXF.h"
-#include "project/PointContour.h"
+#include "modele/PointContour.h"
 
 namespace quelor {
 

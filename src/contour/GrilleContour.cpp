@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Nombres.h"
-#include "app/Procedures.h"
-#include "generation/TexteNombre.h"
+#include "base/Cp1252.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 
 namespace quelor {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
 #include "contour/ContourDXF.h"
 #include "contour/LectureDXF.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 
 namespace quelor {

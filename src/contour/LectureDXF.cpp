@@ -4,8 +4,8 @@
 #include <fstream>
 #include <limits>
 
-#include "app/Nombres.h"
-#include "app/Procedures.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
 
 namespace quelor {
 namespace {

@@ -1,8 +1,8 @@
 #include "contour/SourcesContour.h"
 
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 

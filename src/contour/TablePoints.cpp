@@ -1,8 +1,8 @@
 #include "contour/TablePoints.h"
 
-#include "app/Cp1252.h"
-#include "app/Procedures.h"
-#include "generation/TexteNombre.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
 
 namespace quelor {
 namespace {

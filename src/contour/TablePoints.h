@@ -2,9 +2,9 @@
 // The printed point table of a contour as a page of texts and rules, in millimetres from the
 // top-left corner of the printable area (x to the right, y downward). One page holds the whole
 // table: title, headings by cycle type, the first point as row 0 and one row per point.
-#include "app/PageImprimee.h"
-#include "project/CycleCourant.h"
-#include "project/PointContour.h"
+#include "base/PageImprimee.h"
+#include "modele/CycleCourant.h"
+#include "modele/PointContour.h"
 
 namespace quelor {
 

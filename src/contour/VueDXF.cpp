@@ -4,8 +4,8 @@
 #include <cmath>
 #include <charconv>
 
-#include "app/Nombres.h"
-#include "app/Surface.h"
+#include "base/Nombres.h"
+#include "base/Surface.h"
 
 namespace quelor {
 namespace {

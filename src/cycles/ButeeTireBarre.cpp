@@ -1,7 +1,7 @@
 #include "cycles/ButeeTireBarre.h"
 
-#include "app/EtatPartage.h"
 #include "cycles/CreationCycle.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

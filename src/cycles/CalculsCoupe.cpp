@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "app/Nombres.h"
-#include "generation/TexteNombre.h"
+#include "base/Hote.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

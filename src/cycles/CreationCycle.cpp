@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Nombres.h"
-#include "app/Procedures.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
 #include "cycles/CalculsCoupe.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/Nombres.h"
-#include "project/CycleCourant.h"
+#include "base/Nombres.h"
+#include "modele/CycleCourant.h"
 
 namespace quelor {
 

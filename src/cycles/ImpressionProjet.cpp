@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "generation/TexteNombre.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 

@@ -4,7 +4,7 @@
 // the last rule lies at 280 mm, so one page always holds it.
 #include <string>
 
-#include "app/PageImprimee.h"
+#include "base/PageImprimee.h"
 
 namespace quelor {
 

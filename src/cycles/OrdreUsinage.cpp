@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/EtatPartage.h"
-#include "app/FichierItems.h"
-#include "app/Fichiers.h"
-#include "app/Nombres.h"
-#include "app/Procedures.h"
-#include "generation/TexteNombre.h"
+#include "base/FichierItems.h"
+#include "base/Fichiers.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersCycle.h"
 

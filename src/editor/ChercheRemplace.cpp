@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Cp1252.h"
-#include "app/Hote.h"
+#include "base/Cp1252.h"
+#include "base/Hote.h"
 
 namespace quelor {
 namespace {

@@ -1,7 +1,7 @@
 #include "editor/FichiersEditeur.h"
 
-#include "app/Cp1252.h"
-#include "app/Procedures.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
 #include "editor/Rtf.h"
 
 namespace quelor {

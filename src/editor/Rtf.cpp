@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace quelor {
 namespace {

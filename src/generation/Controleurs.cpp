@@ -3,10 +3,10 @@
 #include <climits>
 #include <vector>
 
-#include "app/Cp1252.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
+#include "base/Cp1252.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
 #include "generation/Fanuc.h"
 #include "generation/num/Num.h"
 #include "generation/others/Fagor.h"

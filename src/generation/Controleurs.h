@@ -3,7 +3,7 @@
 // its inputs to the files in the project folder.
 #include <span>
 
-#include "generation/PostProcesseur.h"
+#include "generation/cadre/PostProcesseur.h"
 
 namespace quelor {
 

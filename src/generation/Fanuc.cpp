@@ -1,7 +1,7 @@
 #include "generation/Fanuc.h"
 
-#include "generation/ReglesGeneration.h"
-#include "generation/TexteNombre.h"
+#include "base/TexteNombre.h"
+#include "generation/cadre/ReglesGeneration.h"
 
 namespace quelor {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "generation/PostProcesseur.h"
+#include "generation/cadre/PostProcesseur.h"
 
 namespace quelor {
 

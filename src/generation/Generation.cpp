@@ -1,14 +1,14 @@
 #include "generation/Generation.h"
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/FichierItems.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Nombres.h"
-#include "app/Procedures.h"
-#include "generation/TexteNC.h"
+#include "base/Cp1252.h"
+#include "base/FichierItems.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
+#include "generation/cadre/TexteNC.h"
 #include "machine/FichierConfig.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 
 namespace quelor {

@@ -3,7 +3,7 @@
 // name, its file name, the re-reading of the project and the generate button.
 #include <string>
 
-#include "app/Procedures.h"
+#include "base/Procedures.h"
 #include "generation/Controleurs.h"
 
 namespace quelor {

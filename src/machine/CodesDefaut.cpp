@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/EtatPartage.h"
-#include "machine/ConfigMachine.h"
+#include "modele/ConfigMachine.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

@@ -1,11 +1,11 @@
 #include "machine/FichierConfig.h"
 
-#include "app/ChampsItems.h"
-#include "app/EtatPartage.h"
-#include "app/FichierItems.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
+#include "base/ChampsItems.h"
+#include "base/FichierItems.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

@@ -4,13 +4,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
+#include "base/Cp1252.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
 #include "machine/CodesDefaut.h"
 #include "machine/FichierConfig.h"
-#include "project/FichierProjet.h"
+#include "modele/EtatPartage.h"
 
 namespace fs = std::filesystem;
 
@@ -89,31 +88,6 @@ DialogueFichier DialogueChoixConfig(const EtatPartage& etat) {
   return d;
 }
 
-void ChoixConfigMachine(EtatPartage& etat, Hote& hote) {
-  Projet& p = etat.projet;
-  const std::string garde = p.FichierConfig;
-
-  std::string chemin = hote.ChoixFichier(DialogueChoixConfig(etat));
-  if (!chemin.empty() && !ConfigDansRacine(etat, chemin, hote)) chemin.clear();
-
-  etat.FichierChoisi = chemin;
-  p.FichierConfig = NomDe(chemin);
-  p.ProjetEnMemoire = 1;
-  const bool annule = chemin.empty();
-  if (annule) {
-    etat.Annulation = 1;
-    p.FichierConfig = garde;
-  }
-  if (p.FichierConfig.empty()) {
-    etat.config.VitesseBrocheMaxi = 5000;
-    p.FichierConfig = kAucuneConfig;
-  }
-  SauveProjet(etat, hote);
-  // A cancelled choice does not read the configuration again.
-  if (!annule && p.FichierConfig != kAucuneConfig) ChargeConfigMachine(etat, hote);
-  SauveProjet(etat, hote);
-}
-
 bool ChainePagesConfig(EtatPartage& etat, const std::string& titre, const FenetresConfig& fenetres) {
   std::string commun = titre;
   PageConfig page = PageConfig::M;
@@ -167,15 +141,6 @@ void CreeConfigMachine(EtatPartage& etat, Hote& hote, const FenetresConfig& fene
     return;
   }
   if (!ChainePagesConfig(etat, TitreCreation(etat), fenetres)) restaure();
-}
-
-void ModifieConfigMachine(EtatPartage& etat, Hote& hote, const FenetresConfig& fenetres) {
-  ChoixConfigMachine(etat, hote);
-  if (etat.Annulation == 1) {
-    etat.Annulation = 0;
-    return;
-  }
-  ChainePagesConfig(etat, TitreModification(etat), fenetres);
 }
 
 }  // namespace quelor

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Hote.h"
+#include "base/Hote.h"
 
 namespace quelor {
 
@@ -50,11 +50,6 @@ bool ConfigDansRacine(const EtatPartage& etat, const std::string& chemin, Hote& 
 // The main window's file dialog that chooses a configuration in the data root.
 DialogueFichier DialogueChoixConfig(const EtatPartage& etat);
 
-// Lets the user choose the open project's configuration in the main window's file dialog, saves
-// the project and reads the chosen file. A cancelled or refused choice keeps the project's
-// configuration and raises `Annulation`.
-void ChoixConfigMachine(EtatPartage& etat, Hote& hote);
-
 // Runs page M, G, D in turn from page M until a page ends the chain. True when a page wrote the
 // configuration file.
 bool ChainePagesConfig(EtatPartage& etat, const std::string& titre, const FenetresConfig& fenetres);
@@ -62,8 +57,5 @@ bool ChainePagesConfig(EtatPartage& etat, const std::string& titre, const Fenetr
 // A new configuration: its name, the overwrite question, a default code set, then the pages. Left
 // before any page wrote the file, it leaves `FichierConfig` and the record as they were.
 void CreeConfigMachine(EtatPartage& etat, Hote& hote, const FenetresConfig& fenetres);
-
-// Chooses the project's configuration, then edits it in the pages; a cancelled choice opens none.
-void ModifieConfigMachine(EtatPartage& etat, Hote& hote, const FenetresConfig& fenetres);
 
 }  // namespace quelor

@@ -1,6 +1,6 @@
-#include "materials/FicheMateriau.h"
+#include "modele/FicheMateriau.h"
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace quelor {
 

@@ -1,11 +1,11 @@
 #include "materials/FichierMatiere.h"
 
-#include "app/EtatPartage.h"
-#include "app/FichierItems.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Nombres.h"
-#include "app/Procedures.h"
+#include "base/FichierItems.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 

@@ -3,8 +3,8 @@
 // to the open project.
 #include <string>
 
-#include "materials/FicheMateriau.h"
-#include "project/Projet.h"
+#include "modele/FicheMateriau.h"
+#include "modele/Projet.h"
 
 namespace quelor {
 

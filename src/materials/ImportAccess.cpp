@@ -3,8 +3,8 @@
 #include <array>
 #include <fstream>
 
-#include "app/Cp1252.h"
-#include "app/Procedures.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
 
 namespace quelor {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "materials/FicheMateriau.h"
+#include "modele/FicheMateriau.h"
 
 namespace quelor {
 

@@ -10,8 +10,8 @@
 #include <set>
 #include <system_error>
 
-#include "app/Cp1252.h"
-#include "app/Procedures.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "materials/FicheMateriau.h"
+#include "modele/FicheMateriau.h"
 
 struct sqlite3;
 

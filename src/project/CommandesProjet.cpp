@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
+#include "base/Cp1252.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
 #include "machine/FichierConfig.h"
 #include "machine/GestionConfig.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersCycle.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersCycle.h"
 
 namespace quelor {

@@ -3,7 +3,7 @@
 // little-endian records, one per point, nothing else.
 #include <string>
 
-#include "project/PointContour.h"
+#include "modele/PointContour.h"
 
 namespace quelor {
 

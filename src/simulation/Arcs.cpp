@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "simulation/Deplacements.h"
 #include "simulation/DessinSimu.h"
 

@@ -5,7 +5,7 @@
 // twins exchange "H" and "T", for the front turret whose X is drawn downward.
 #include <cstdint>
 
-#include "app/Surface.h"
+#include "base/Surface.h"
 #include "simulation/ContexteSimu.h"
 #include "simulation/Tache.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/EtatPartage.h"
-#include "generation/TexteNombre.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 #include "simulation/Deplacements.h"
 #include "simulation/DessinSimu.h"
 #include "simulation/ModeleSarout.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/EtatPartage.h"
-#include "app/FichierItems.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
+#include "base/FichierItems.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
 #include "contour/VueDXF.h"
-#include "generation/ReglesGeneration.h"
+#include "generation/cadre/ReglesGeneration.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 

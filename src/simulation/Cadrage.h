@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Surface.h"
+#include "base/Surface.h"
 
 namespace quelor {
 

@@ -1,6 +1,6 @@
 #include "simulation/ContexteSimu.h"
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 

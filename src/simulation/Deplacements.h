@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Surface.h"
+#include "base/Surface.h"
 #include "simulation/ContexteSimu.h"
 #include "simulation/Tache.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "generation/ReglesGeneration.h"
-#include "generation/TexteNombre.h"
+#include "base/Hote.h"
+#include "base/TexteNombre.h"
+#include "generation/cadre/ReglesGeneration.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 #include "simulation/PanneauSimu.h"

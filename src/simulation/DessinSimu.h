@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/Surface.h"
+#include "base/Surface.h"
 #include "simulation/ContexteSimu.h"
 #include "simulation/Tache.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Surface.h"
+#include "base/Surface.h"
 
 namespace quelor {
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Nombres.h"
-#include "app/Procedures.h"
-#include "app/SurfaceImage.h"
-#include "generation/TexteNombre.h"
+#include "base/Cp1252.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
+#include "base/SurfaceImage.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

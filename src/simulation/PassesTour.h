@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "project/CycleCourant.h"
-#include "project/PointContour.h"
+#include "modele/CycleCourant.h"
+#include "modele/PointContour.h"
 #include "simulation/Arcs.h"
 
 namespace quelor {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "generation/TexteNombre.h"
+#include "base/Hote.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 #include "simulation/Arcs.h"
 #include "simulation/Deplacements.h"
 #include "simulation/DessinSimu.h"

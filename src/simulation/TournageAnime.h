@@ -6,7 +6,7 @@
 // loop of more passes than 16 bits count, before any of them is played.
 #include <optional>
 
-#include "app/Surface.h"
+#include "base/Surface.h"
 #include "simulation/ContexteSimu.h"
 #include "simulation/PassesTour.h"
 #include "simulation/Tache.h"

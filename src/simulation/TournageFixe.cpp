@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/EtatPartage.h"
-#include "app/Nombres.h"
-#include "generation/TexteNombre.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 #include "simulation/Deplacements.h"
 #include "simulation/DessinSimu.h"
 #include "simulation/ModeleSarout.h"

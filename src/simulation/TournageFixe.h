@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Surface.h"
+#include "base/Surface.h"
 #include "simulation/Arcs.h"
 #include "simulation/ContexteSimu.h"
 #include "simulation/Tache.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/Cp1252.h"
-#include "app/Fichiers.h"
-#include "app/Procedures.h"
+#include "base/Cp1252.h"
+#include "base/Fichiers.h"
+#include "base/Procedures.h"
 
 namespace quelor {
 namespace {

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/ChargeIni.h"
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
-#include "generation/TexteNombre.h"
+#include "base/Cp1252.h"
+#include "base/FichierItems.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 
@@ -45,6 +45,26 @@ std::pair<std::string, std::string> SepareProgramme(std::string_view chemin) {
 }
 
 std::string TextePasSimu(float pas) { return TexteNombre(pas) + " mm"; }
+
+std::string TexteIni(const Reglages& r) {
+  EcrivainItems e;
+  e.LigneNue(r.RepInstallation).LigneNue(r.RepDXF).LigneNue(r.ProgImages);
+  e.LigneNue(r.EditeurExterne).LigneNue(r.RepCAO).LigneNue(r.ProgCAO);
+  e.Nombre(r.VitesseSimu).Nombre(r.PasSimu).Nombre(r.DessinerOutils).FinLigne();
+  e.Nombre(r.BarreOutils).Nombre(r.BarreCyclesTour).Nombre(r.BarreCyclesOT).FinLigne();
+  e.Nombre(r.PetitesIcones).Nombre(r.PetitesIconesCycles).Nombre(r.TrajectoiresOutils).FinLigne();
+  return e.Octets();
+}
+
+bool SauveIni(EtatPartage& etat, Hote& hote) {
+  const std::string dossier = etat.environnement.RepConfiguration;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(dossier), ec);
+  const std::string chemin = AjouteBackslash(dossier) + kFichierIni;
+  if (EcritFichierSur(chemin, TexteIni(etat.reglages))) return true;
+  hote.Message("Répertoire d'installation non trouvé !\r" + chemin, "Erreur", Icone::Critique);
+  return false;
+}
 
 std::string TexteEditeurCfg(const Reglages& r) {
   const auto drapeau = [](std::int16_t v) { return " " + std::to_string(v) + " \r\n"; };

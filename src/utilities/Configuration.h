@@ -1,6 +1,6 @@
 #pragma once
-// The general configuration: what its OK checks and writes (QUELOR.INI and Editeur.cfg), what its
-// cancel puts back, and the small rules of its fields.
+// The general configuration: what its OK checks and writes (QUELOR.INI and Editeur.cfg, which
+// start-up reads), what its cancel puts back, and the small rules of its fields.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +31,13 @@ std::pair<std::string, std::string> SepareProgramme(std::string_view chemin);
 
 // The text of the simulation step's label: ".5 mm", "5 mm".
 std::string TextePasSimu(float pas);
+
+// The settings file as written for these settings.
+std::string TexteIni(const Reglages& r);
+
+// Writes the settings into the per-user configuration folder; a failure is reported with
+// "Répertoire d'installation non trouvé !".
+bool SauveIni(EtatPartage& etat, Hote& hote);
 
 // Editeur.cfg as written for these settings: " 1 ", " 0 " and the font name, each line ended by CR LF.
 std::string TexteEditeurCfg(const Reglages& r);

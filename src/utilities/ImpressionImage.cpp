@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Nombres.h"
+#include "base/Nombres.h"
 #include "utilities/OperationsFichiers.h"
 
 namespace quelor {

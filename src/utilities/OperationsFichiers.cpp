@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Hote.h"
-#include "app/Procedures.h"
+#include "base/Cp1252.h"
+#include "base/Fichiers.h"
+#include "base/Hote.h"
+#include "base/Procedures.h"
+#include "modele/EtatPartage.h"
 
 namespace fs = std::filesystem;
 

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "app/ChargeIni.h"
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Procedures.h"
+#include "base/Fichiers.h"
+#include "base/Procedures.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
+#include "utilities/Configuration.h"
 
 namespace quelor {
 namespace {

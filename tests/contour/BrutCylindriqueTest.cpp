@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "support/Contour.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/EtatPartage.h"
 #include "cycles/ButeeTireBarre.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 
 namespace quelor {

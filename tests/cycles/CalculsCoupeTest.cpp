@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "support/HoteScripte.h"
 
 namespace quelor {

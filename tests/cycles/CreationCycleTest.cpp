@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersCycle.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cycles/FraisageAxial.h"
-#include "project/CycleCourant.h"
+#include "modele/CycleCourant.h"
 
 namespace quelor {
 namespace {

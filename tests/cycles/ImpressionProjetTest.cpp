@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

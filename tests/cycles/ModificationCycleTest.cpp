@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EtatPartage.h"
 #include "cycles/CreationCycle.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersCycle.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"

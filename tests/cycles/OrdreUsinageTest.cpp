@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
 

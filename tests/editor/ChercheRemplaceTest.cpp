@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 #include "support/HoteScripte.h"
 
 namespace quelor {

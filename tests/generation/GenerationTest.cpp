@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
+#include "base/Procedures.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"

@@ -14,10 +14,10 @@
 #include <set>
 #include <sstream>
 
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Procedures.h"
+#include "base/Fichiers.h"
+#include "base/Procedures.h"
 #include "generation/Generation.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "support/Dossier.h"
 #include "support/JournalHote.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatPartage.h"
 #include "machine/FichierConfig.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EtatPartage.h"
-#include "app/FichierItems.h"
+#include "base/FichierItems.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatPartage.h"
 #include "machine/CodesDefaut.h"
 #include "machine/FichierConfig.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
+#include "support/ProjetSurConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -23,62 +24,7 @@ bool operator==(const ConfigMachine& a, const ConfigMachine& b) {
   return TexteConfigMachine(a) == TexteConfigMachine(b);
 }
 
-// A project ESSAI open on the configuration ANCIEN.FCT of the data root, read into memory; the
-// windows answered by scripts.
-class GestionConfig : public ::testing::Test {
- protected:
-  void SetUp() override {
-    etat.reglages.RepInstallation = racine.Chemin();
-    etat.projet.RepProjet = racine / "ESSAI/";
-    etat.projet.FichierProjet = "ESSAI.QLR";
-    etat.projet.ProjetEnMemoire = 1;
-    fs::create_directories(racine / "ESSAI");
-    ancienne.MFinProg = "M30";
-    ancienne.MAvanceContrePointe = "M17";
-    ancienne.VitesseBrocheMaxi = 2500;
-    ancienne.DepartArrosage = 2;
-    ancienne.Question1 = "Client";
-    test::Ecrit(racine / "ANCIEN.FCT", TexteConfigMachine(ancienne));
-    etat.projet.FichierConfig = "ANCIEN.FCT";
-    etat.config = ancienne;
-
-    fenetres.choixJeuDefaut = [this] {
-      ++dialoguesJeu;
-      if (jeuChoisi) etat.JeuDefautFCT = static_cast<std::int16_t>(jeuChoisi);
-      if (annuleJeu) etat.Annulation = 1;
-    };
-    fenetres.page = [this](PageConfig page, const std::string& titre) {
-      pagesVues.push_back({page, titre});
-      if (sorties.empty()) return SortiePage::Annuler;
-      const SortiePage s = sorties.front();
-      sorties.pop_front();
-      // As the pages do: forward and "&Valider" store the page, then write the file.
-      if (s == SortiePage::Suivant || s == SortiePage::Valider) {
-        if (page == PageConfig::M) etat.config.MFinProg = "m02 ";
-        SauveConfigMachine(etat, hote);
-      }
-      return s;
-    };
-  }
-
-  ConfigMachine AvecJeu(int jeu) const {
-    ConfigMachine c = ancienne;
-    AppliqueCodesDefaut(c, jeu);
-    return c;
-  }
-  std::string ProjetEcrit() const { return test::Lit(racine / "ESSAI/ESSAI.QLR"); }
-
-  test::DossierTemporaire racine;
-  EtatPartage etat;
-  test::HoteScripte hote;
-  ConfigMachine ancienne;
-  FenetresConfig fenetres;
-  int jeuChoisi = 0;
-  bool annuleJeu = false;
-  int dialoguesJeu = 0;
-  std::deque<SortiePage> sorties;
-  std::vector<std::pair<PageConfig, std::string>> pagesVues;
-};
+class GestionConfig : public test::ProjetSurConfig {};
 
 TEST_F(GestionConfig, NomDeLaNouvelleConfiguration) {
   const std::string interdit = "Nom de fichier non valable !\r    Caractère interdit.";
@@ -215,78 +161,6 @@ TEST_F(GestionConfig, TitresDeLaChaine) {
   EXPECT_EQ(etat.projet.FichierConfig, "ESSAI.FCT");
 }
 
-TEST_F(GestionConfig, ChoixDansLaRacine) {
-  ConfigMachine autre;
-  autre.MFinProg = "M99";
-  test::Ecrit(racine / "tour b.fct", TexteConfigMachine(autre));
-  hote.fichiers = {racine / "tour b.fct"};
-  ChoixConfigMachine(etat, hote);
-  ASSERT_EQ(hote.dialogues.size(), 1u);
-  EXPECT_EQ(hote.dialogues[0].titre, "Choisir une configuration machine");
-  EXPECT_EQ(hote.dialogues[0].dossierInitial, racine.Chemin());
-  EXPECT_EQ(hote.dialogues[0].nomFichier, "");
-  EXPECT_EQ(hote.dialogues[0].filtre, "Configuration (*.FCT)|*.FCT");
-  EXPECT_EQ(hote.dialogues[0].indexFiltre, 1);
-  EXPECT_EQ(etat.projet.FichierConfig, "tour b.fct");
-  EXPECT_EQ(etat.FichierChoisi, racine / "tour b.fct");
-  EXPECT_EQ(etat.Annulation, 0);
-  EXPECT_EQ(etat.config.MFinProg, "M99");
-  EXPECT_NE(ProjetEcrit().find("\"tour b.fct\""), std::string::npos);
-  EXPECT_TRUE(hote.messages.empty());
-}
-
-TEST_F(GestionConfig, ChoixAnnuleOuRefuse) {
-  // The other folder holds a file of the same name as one of the data root: reading by name
-  // would load the wrong machine.
-  ConfigMachine ailleurs;
-  ailleurs.MFinProg = "M77";
-  test::Ecrit(racine / "autre/TOUR.FCT", TexteConfigMachine(ailleurs));
-  test::Ecrit(racine / "TOUR.FCT", TexteConfigMachine(ConfigMachine{}));
-  struct Cas {
-    const char* nom;
-    std::string avant;
-    std::string chemin;
-    std::string apres;
-    std::int16_t vitesse;
-    std::vector<std::string> messages;
-  };
-  const std::string refus = "La configuration machine doit se trouver dans le dossier " + racine.Chemin();
-  const Cas cas[] = {
-      {"annulé", "ANCIEN.FCT", "", "ANCIEN.FCT", 2500, {}},
-      {"annulé sans configuration", "AUCUN.FCT", "", "AUCUN.FCT", 2500, {}},
-      {"annulé, nom vide", "", "", "AUCUN.FCT", 5000, {}},
-      {"autre dossier", "ANCIEN.FCT", racine / "autre/TOUR.FCT", "ANCIEN.FCT", 2500, {refus}},
-      {"autre dossier, nom vide", "", racine / "autre/TOUR.FCT", "AUCUN.FCT", 5000, {refus}},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    hote = {};
-    if (!c.chemin.empty()) hote.fichiers = {c.chemin};
-    etat.projet.FichierConfig = c.avant;
-    etat.config = ancienne;
-    etat.config.MAvanceContrePointe = "en mémoire";
-    etat.Annulation = 0;
-    fs::remove(racine / "ESSAI/ESSAI.QLR");
-
-    ChoixConfigMachine(etat, hote);
-
-    EXPECT_EQ(etat.Annulation, 1);
-    EXPECT_EQ(etat.FichierChoisi, "");
-    EXPECT_EQ(etat.projet.FichierConfig, c.apres);
-    EXPECT_EQ(etat.config.VitesseBrocheMaxi, c.vitesse);
-    // Not read again.
-    EXPECT_EQ(etat.config.MAvanceContrePointe, "en mémoire");
-    EXPECT_EQ(etat.config.MFinProg, "M30");
-    EXPECT_EQ(hote.Textes(), c.messages);
-    for (const auto& m : hote.messages) {
-      EXPECT_EQ(m.titre, "Erreur");
-      EXPECT_EQ(m.icone, Icone::Critique);
-    }
-    // The project file is still written, with the name kept.
-    EXPECT_NE(ProjetEcrit().find("\"" + c.apres + "\""), std::string::npos);
-  }
-}
-
 TEST_F(GestionConfig, DossierDeLaConfiguration) {
   test::Ecrit(racine / "sous/X.FCT", "");
   fs::create_directory_symlink(racine.Chemin(), racine / "lien");
@@ -316,26 +190,6 @@ TEST_F(GestionConfig, DossierDeLaConfiguration) {
     EXPECT_EQ(ConfigDansRacine(etat, c.chemin, hote), c.accepte);
     EXPECT_EQ(hote.messages.size(), c.accepte || c.chemin.empty() ? 0u : 1u);
   }
-}
-
-TEST_F(GestionConfig, ModificationAnnuleeOuvreAucunePage) {
-  ModifieConfigMachine(etat, hote, fenetres);
-  EXPECT_TRUE(pagesVues.empty());
-  EXPECT_EQ(etat.Annulation, 0);
-  EXPECT_EQ(etat.projet.FichierConfig, "ANCIEN.FCT");
-}
-
-TEST_F(GestionConfig, ModificationDUnFichierIllisible) {
-  test::Ecrit(racine / "casse.fct", "\"M02\"\r\n");
-  hote.fichiers = {racine / "casse.fct"};
-  sorties = {SortiePage::Valider};
-  ModifieConfigMachine(etat, hote, fenetres);
-  // The read error is shown, and the pages still open on the record as it stands.
-  ASSERT_EQ(hote.messages.size(), 1u);
-  EXPECT_EQ(hote.messages[0].titre, "Erreur en ouverture du fichier casse.fct");
-  ASSERT_EQ(pagesVues.size(), 1u);
-  EXPECT_EQ(pagesVues[0].second, "Modification configuration machine : CASSE.FCT");
-  EXPECT_EQ(test::Lit(racine / "casse.fct"), TexteConfigMachine(etat.config));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/EtatPartage.h"
 #include "materials/FichierMatiere.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"

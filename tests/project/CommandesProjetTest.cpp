@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
+#include "base/Procedures.h"
 #include "machine/FichierConfig.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersCycle.h"
 #include "support/Dossier.h"

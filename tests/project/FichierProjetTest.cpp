@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/EtatPartage.h"
 #include "machine/FichierConfig.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
 

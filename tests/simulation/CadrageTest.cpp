@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"

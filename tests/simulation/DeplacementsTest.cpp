@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "simulation/FormesOutils.h"
 #include "simulation/PanneauSimu.h"
-#include "support/HoteScripte.h"
 #include "support/HorlogeFactice.h"
+#include "support/HoteScripte.h"
 #include "support/SurfaceEnregistree.h"
 
 namespace quelor {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatPartage.h"
-#include "app/SurfaceImage.h"
+#include "base/SurfaceImage.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 #include "simulation/Deplacements.h"
 #include "support/Dossier.h"
-#include "support/HoteScripte.h"
 #include "support/HorlogeFactice.h"
+#include "support/HoteScripte.h"
 
 namespace quelor {
 namespace {

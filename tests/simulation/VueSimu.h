@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatPartage.h"
-#include "app/SurfaceImage.h"
+#include "base/SurfaceImage.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 #include "simulation/Cadrage.h"

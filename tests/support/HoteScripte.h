@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Hote.h"
+#include "base/Hote.h"
 
 namespace quelor::test {
 

@@ -3,7 +3,7 @@
 // they came, one line each: "bip", or title | icon | text (its CR shown as "\r").
 #include <string>
 
-#include "app/Hote.h"
+#include "base/Hote.h"
 
 namespace quelor::test {
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Procedures.h"
+#include "base/Fichiers.h"
+#include "base/Procedures.h"
 #include "cycles/OrdreUsinage.h"
 #include "machine/CodesDefaut.h"
 #include "machine/FichierConfig.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "machine/ConfigMachine.h"
-#include "project/CycleCourant.h"
-#include "project/PointContour.h"
-#include "project/Projet.h"
+#include "modele/ConfigMachine.h"
+#include "modele/CycleCourant.h"
+#include "modele/PointContour.h"
+#include "modele/Projet.h"
 
 namespace quelor::test {
 

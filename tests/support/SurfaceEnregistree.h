@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Surface.h"
+#include "base/Surface.h"
 
 namespace quelor::test {
 

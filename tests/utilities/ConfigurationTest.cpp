@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/ChargeIni.h"
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
+#include "base/Procedures.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/HoteScripte.h"
 

@@ -1,10 +1,10 @@
 #include "app/ui/CommandeMirastel.h"
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
 #include "app/ui/CommandesPrincipales.h"
-#include "app/ui/Contexte.h"
-#include "app/ui/Plateforme.h"
+#include "base/Procedures.h"
+#include "base/ui/Plateforme.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

@@ -1,9 +1,9 @@
 #include "app/ui/CommandesPrincipales.h"
 
 #include "app/CommandesPrincipales.h"
-#include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 

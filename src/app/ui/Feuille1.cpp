@@ -17,17 +17,18 @@
 #include <QToolBar>
 
 #include "app/ChargeIni.h"
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
 #include "app/ui/CommandeMirastel.h"
-#include "app/ui/Icones.h"
-#include "app/ui/Plateforme.h"
+#include "app/ui/CommandesPrincipales.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Icones.h"
+#include "base/ui/Plateforme.h"
 #include "contour/ui/CommandesContour.h"
 #include "cycles/ui/CommandesCycles.h"
-#include "generation/ui/FrmProg.h"
 #include "editor/ui/CommandesEditeur.h"
+#include "generation/ui/FrmProg.h"
 #include "machine/ui/CommandesMachine.h"
 #include "materials/ui/Materiaux.h"
+#include "modele/EtatPartage.h"
 #include "project/ui/CommandesProjet.h"
 #include "simulation/ui/CommandesSimulation.h"
 #include "utilities/ui/CommandesUtilitaires.h"
@@ -94,15 +95,7 @@ const QColor kFond(0, 192, 192);
 
 }  // namespace
 
-QString NomValeurBarre(int barre) {
-  switch (barre) {
-    case 1: return QStringLiteral("BarreOut");
-    case 2: return QStringLiteral("CyclesTour");
-    default: return QStringLiteral("CyclesOT");
-  }
-}
-
-const std::vector<BoutonBarre>& Feuille1::BoutonsBarre(int barre) {
+const std::vector<BoutonBarre>& Feuille1::BoutonsBarre(int barre) const {
   return barre == 1 ? kBarre1 : barre == 2 ? kBarre2 : kBarre3;
 }
 
@@ -415,6 +408,10 @@ void Feuille1::AppliqueBarres() {
         a->setIcon(QIcon(ImageBarre(b, bouton.image, taille)));
     }
   }
+}
+
+void Feuille1::DefinitActionPrincipale(std::string_view nom, std::function<void(Contexte&)> action) {
+  quelor::DefinitActionPrincipale(*this, nom, std::move(action));
 }
 
 void Feuille1::DefinitCommande(const QString& nom, std::function<void()> action) {

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/FenetrePrincipale.h"
 
 class QAction;
 class QLabel;
@@ -21,17 +21,7 @@ namespace quelor {
 struct EtatPartage;
 class Plateforme;
 
-// One button of a tool bar: its key, description (shown when the bar is customised), tooltip,
-// picture number and the menu command it runs.
-struct BoutonBarre {
-  const char* cle;
-  const char* description;
-  const char* infobulle;
-  int image;
-  const char* commande;
-};
-
-class Feuille1 : public QMainWindow {
+class Feuille1 : public QMainWindow, public FenetrePrincipale {
   Q_OBJECT
  public:
   Feuille1(EtatPartage& etat, Plateforme& plateforme, QWidget* parent = nullptr);
@@ -41,31 +31,27 @@ class Feuille1 : public QMainWindow {
   // settings, editor settings.
   void Charge();
 
-  // Applies the five tool-bar settings to the three tool bars.
-  void AppliqueBarres();
+  void AppliqueBarres() override;
 
-  // Commands by the name of their menu control ("cyc_ebparax", "menuFileItem(2)", ...).
-  void DefinitCommande(const QString& nom, std::function<void()> action);
+  void DefinitCommande(const QString& nom, std::function<void()> action) override;
+  void DefinitActionPrincipale(std::string_view nom, std::function<void(Contexte&)> action) override;
   void ExecuteCommande(const QString& nom);
   // A tool-bar button: the command of its key, as if its menu item had been clicked.
   void BoutonClique(int barre, const QString& cle);
 
-  void EcritStatut(const QString& texte);
-  void EcritRepos();
+  void EcritStatut(const QString& texte) override;
+  void EcritRepos() override;
   static QString TexteRepos();
 
-  QToolBar* Barre(int n) const;
+  QToolBar* Barre(int n) const override;
   QLabel* Panneau(int n) const;
   QAction* Action(const QString& nom) const;
   QMenu* Menu(const QString& nom) const;
-  Contexte& Ctx() { return contexte_; }
+  Contexte& Ctx() override { return contexte_; }
 
-  // The designed buttons of a tool bar, separators included (key "-").
-  static const std::vector<BoutonBarre>& BoutonsBarre(int barre);
-  // The keys of the buttons a tool bar shows, in order; "-" for a separator.
-  QStringList DispositionBarre(int barre) const;
-  // Rebuilds a tool bar from a list of keys; unknown keys are passed over. False: list unusable.
-  bool DisposeBarre(int barre, const QStringList& cles);
+  const std::vector<BoutonBarre>& BoutonsBarre(int barre) const override;
+  QStringList DispositionBarre(int barre) const override;
+  bool DisposeBarre(int barre, const QStringList& cles) override;
 
  protected:
   void closeEvent(QCloseEvent* evenement) override;
@@ -96,8 +82,5 @@ class Feuille1 : public QMainWindow {
   QTimer* horloge_ = nullptr;
   bool aPlacer_ = false;
 };
-
-// The settings store of the tool-bar layouts: key "1", subkey Quelor32.
-QString NomValeurBarre(int barre);
 
 }  // namespace quelor

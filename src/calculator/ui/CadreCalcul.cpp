@@ -9,7 +9,7 @@
 #include <QValidator>
 #include <string>
 
-#include "app/Nombres.h"
+#include "base/Nombres.h"
 #include "calculator/ui/Systeme.h"
 
 namespace mirastel {

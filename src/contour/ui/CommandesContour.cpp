@@ -1,10 +1,10 @@
 #include "contour/ui/CommandesContour.h"
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ui/CommandesPrincipales.h"
-#include "app/ui/Plateforme.h"
+#include "base/Procedures.h"
+#include "base/ui/Plateforme.h"
 #include "contour/ui/FrmDxf.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/FenetrePrincipale.h"
 
 namespace quelor {
 namespace {
@@ -30,8 +30,8 @@ void VoirDXF(Contexte& ctx) {
 
 }  // namespace
 
-void EnregistreCommandesContour(Feuille1& feuille) {
-  DefinitActionPrincipale(feuille, "mnu_dxf", VoirDXF);
+void EnregistreCommandesContour(FenetrePrincipale& feuille) {
+  feuille.DefinitActionPrincipale("mnu_dxf", VoirDXF);
 }
 
 }  // namespace quelor

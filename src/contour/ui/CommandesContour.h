@@ -2,9 +2,9 @@
 
 namespace quelor {
 
-class Feuille1;
+class FenetrePrincipale;
 
 // Registers the commands of the main window that belong here: the DXF viewer command.
-void EnregistreCommandesContour(Feuille1& feuille);
+void EnregistreCommandesContour(FenetrePrincipale& feuille);
 
 }  // namespace quelor

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QRect>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 class QHBoxLayout;
 class QPushButton;

@@ -8,15 +8,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/EtatPartage.h"
-#include "app/Nombres.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "contour/BrutCylindrique.h"
 #include "contour/ImportDXF.h"
 #include "contour/SourcesContour.h"
 #include "contour/ui/SaisieContour.h"
-#include "generation/TexteNombre.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

@@ -7,13 +7,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/EtatPartage.h"
-#include "app/Nombres.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/Nombres.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "contour/ImportDXF.h"
 #include "contour/SourcesContour.h"
 #include "contour/ui/SaisieContour.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

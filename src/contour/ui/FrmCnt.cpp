@@ -10,10 +10,10 @@
 #include <QStylePainter>
 #include <QTableWidget>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "contour/ui/ImpressionPoints.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 
 namespace quelor {

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QPointF>
 
-#include "app/ui/Contexte.h"
-#include "app/ui/VueSurface.h"
+#include "base/ui/VueSurface.h"
 #include "contour/LectureDXF.h"
 #include "contour/VueDXF.h"
+#include "modele/ui/Contexte.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,9 +1,9 @@
 #include "contour/ui/ImpressionPoints.h"
 
-#include "app/EtatPartage.h"
-#include "app/ui/Impression.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Impression.h"
+#include "base/ui/Plateforme.h"
 #include "contour/TablePoints.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 

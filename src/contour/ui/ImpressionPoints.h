@@ -1,6 +1,6 @@
 #pragma once
 // Printing the point table of the current contour.
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

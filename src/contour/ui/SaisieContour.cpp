@@ -2,12 +2,12 @@
 
 #include <QRadioButton>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "contour/ui/FrmBrut.h"
 #include "contour/ui/FrmChoixCnt.h"
 #include "contour/ui/FrmCnt.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 

@@ -2,7 +2,7 @@
 // The contour dialogs as the cycle chains call them.
 #include <string>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

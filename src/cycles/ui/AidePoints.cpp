@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "contour/ui/DialogueContour.h"
 #include "cycles/PagesAide.h"
 #include "cycles/ui/DialogueCycle.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The help pages on the approach, retract and first contour points.
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 
 namespace quelor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's calculator, started from the cycle dialogs.
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

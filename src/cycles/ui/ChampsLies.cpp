@@ -1,8 +1,8 @@
 #include "cycles/ui/ChampsLies.h"
 
-#include "app/Nombres.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/Nombres.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/ui/DialogueCycle.h"
 
 namespace quelor {

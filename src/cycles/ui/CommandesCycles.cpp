@@ -1,10 +1,6 @@
 #include "cycles/ui/CommandesCycles.h"
 
-#include "app/CommandesPrincipales.h"
-#include "app/EtatPartage.h"
-#include "app/ui/CommandesPrincipales.h"
-#include "app/ui/Feuille1.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/CalculsCoupe.h"
 #include "cycles/CommandesCycle.h"
 #include "cycles/CreationCycle.h"
@@ -12,6 +8,9 @@
 #include "cycles/ui/GestionCycles.h"
 #include "cycles/ui/SaisieButee.h"
 #include "cycles/ui/SaisieFiletage.h"
+#include "modele/EtatPartage.h"
+#include "modele/Gardes.h"
+#include "modele/ui/FenetrePrincipale.h"
 
 namespace quelor {
 namespace {
@@ -68,13 +67,13 @@ void ExecuteCommandeCycle(Contexte& ctx, std::string_view nom) {
   ctx.plateforme.Statut(kTexteRepos);
 }
 
-void EnregistreCommandesCycles(Feuille1& feuille) {
+void EnregistreCommandesCycles(FenetrePrincipale& feuille) {
   for (const CommandeCycle& commande : CommandesCycle()) {
     const std::string_view nom = commande.nom;
     feuille.DefinitCommande(QString::fromUtf8(commande.nom),
                             [&feuille, nom] { ExecuteCommandeCycle(feuille.Ctx(), nom); });
   }
-  DefinitActionPrincipale(feuille, "mod_sup_cyc", GestionCycles);
+  feuille.DefinitActionPrincipale("mod_sup_cyc", GestionCycles);
   // A submenu parent only writes its hint; it leaves the flags and the hint stays.
   for (const SousMenuCycle& sousMenu : SousMenusCycle()) {
     const std::string aide = sousMenu.aide;

@@ -1,15 +1,15 @@
 #pragma once
 #include <string_view>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 
-class Feuille1;
+class FenetrePrincipale;
 
 // Registers the commands of the main window that belong here: the 27 cycle commands, the four
 // submenu parents of "&Cycles" and the cycle management.
-void EnregistreCommandesCycles(Feuille1& feuille);
+void EnregistreCommandesCycles(FenetrePrincipale& feuille);
 
 // Runs one cycle command by its menu control name: clears the flags, writes its hint, checks the
 // project and the machine configuration, creates the cycle, and puts the idle text back.

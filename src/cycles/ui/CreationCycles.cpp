@@ -1,8 +1,7 @@
 #include "cycles/ui/CreationCycles.h"
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ui/Plateforme.h"
+#include "base/Procedures.h"
+#include "base/ui/Plateforme.h"
 #include "contour/ui/SaisieContour.h"
 #include "cycles/CreationCycle.h"
 #include "cycles/ui/SaisieButee.h"
@@ -12,6 +11,7 @@
 #include "cycles/ui/SaisieFraisage.h"
 #include "cycles/ui/SaisieParametres.h"
 #include "cycles/ui/SaisiePoche.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
 

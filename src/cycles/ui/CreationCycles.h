@@ -2,7 +2,7 @@
 // The creation procedures: each fills the defaults of its types and the material's cutting data,
 // then runs the common dialog, the type's dialog and the contour steps, stopping at a refusal or a
 // cancel. They return when the last dialog of the chain has closed.
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

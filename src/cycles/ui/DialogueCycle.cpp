@@ -10,10 +10,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Nombres.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
-#include "generation/TexteNombre.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 
 namespace quelor {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <QString>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 class QLabel;
 class QPushButton;

@@ -8,24 +8,24 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Impression.h"
-#include "app/ui/Plateforme.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Impression.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/CreationCycle.h"
 #include "cycles/ImpressionProjet.h"
 #include "cycles/ModificationCycle.h"
+#include "cycles/ui/ChoixOutil.h"
 #include "cycles/ui/CreationCycles.h"
 #include "cycles/ui/DialogueCycle.h"
 #include "cycles/ui/GrilleCycles.h"
-#include "generation/TexteNombre.h"
 #include "materials/ui/Materiaux.h"
+#include "modele/EtatPartage.h"
 #include "project/CommandesProjet.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersCycle.h"
-#include "simulation/ui/ChoixOutil.h"
 
 namespace quelor {
 namespace {

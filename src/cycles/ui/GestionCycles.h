@@ -3,7 +3,7 @@
 // a tool image, the project's material chosen, the project printed.
 #include <string>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/ui/Champs.h"
+#include "base/ui/Champs.h"
 #include "contour/ui/DialogueContour.h"
 
 namespace quelor {

@@ -6,12 +6,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ui/Plateforme.h"
+#include "base/Procedures.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/OrdreUsinage.h"
 #include "cycles/ui/DialogueCycle.h"
 #include "cycles/ui/GrilleCycles.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

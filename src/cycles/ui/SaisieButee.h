@@ -1,6 +1,6 @@
 #pragma once
 // The bar stop and bar puller (types 11 and 14).
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The plunge-grooving and drilling dialogs.
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/ui/ChampsLies.h"
 #include "cycles/ui/DialogueCycle.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersCycle.h"
 
 namespace quelor {

@@ -1,6 +1,6 @@
 #pragma once
 // The roughing dialogs: `frmcyceb` (paraxial and form roughing) and `frmebp` (roughing and pocket).
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The driven-tool milling dialogs.
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

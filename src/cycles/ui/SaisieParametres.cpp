@@ -13,14 +13,14 @@
 #include <algorithm>
 #include <array>
 
-#include "app/EtatPartage.h"
-#include "app/Nombres.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/Nombres.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/CalculsCoupe.h"
 #include "cycles/ui/AidePoints.h"
 #include "cycles/ui/Calculatrice.h"
 #include "cycles/ui/DialogueCycle.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersCycle.h"
 
 namespace quelor {

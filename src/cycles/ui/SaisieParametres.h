@@ -3,7 +3,7 @@
 // the cutting data of every cycle, with the spindle speed and feed rate computed as the user types.
 #include <cstdint>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

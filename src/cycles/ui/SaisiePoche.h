@@ -1,6 +1,6 @@
 #pragma once
 // The pocket and groove dialog `frmpoche`.
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

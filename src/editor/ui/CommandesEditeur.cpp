@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/CommandesPrincipales.h"
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ui/CommandesPrincipales.h"
-#include "app/ui/Plateforme.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
+#include "base/ui/Plateforme.h"
 #include "editor/ui/FrmShow.h"
+#include "modele/EtatPartage.h"
+#include "modele/Gardes.h"
+#include "modele/ui/FenetrePrincipale.h"
 #include "project/FichierProjet.h"
 
 namespace quelor {
@@ -83,10 +83,10 @@ void EditionProgramme(Contexte& ctx) {
   }
 }
 
-void EnregistreCommandesEditeur(Feuille1& feuille) {
-  DefinitActionPrincipale(feuille, "edition", EditionProgramme);
+void EnregistreCommandesEditeur(FenetrePrincipale& feuille) {
+  feuille.DefinitActionPrincipale("edition", EditionProgramme);
   auto indexFiltre = std::make_shared<int>(1);
-  DefinitActionPrincipale(feuille, "ouvre_prog",
+  feuille.DefinitActionPrincipale("ouvre_prog",
                           [indexFiltre](Contexte& ctx) { OuvreProgramme(ctx, *indexFiltre); });
 }
 

@@ -2,7 +2,7 @@
 
 namespace quelor {
 
-class Feuille1;
+class FenetrePrincipale;
 struct Contexte;
 
 // "&Edition du programme": the project's program in the built-in editor or the external one, as
@@ -11,6 +11,6 @@ void EditionProgramme(Contexte& ctx);
 
 // Registers the program commands of the main window that belong here: "&Edition du programme" and
 // "Ouvrir un programme".
-void EnregistreCommandesEditeur(Feuille1& feuille);
+void EnregistreCommandesEditeur(FenetrePrincipale& feuille);
 
 }  // namespace quelor

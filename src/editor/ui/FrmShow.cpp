@@ -15,16 +15,16 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Procedures.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/Cp1252.h"
+#include "base/Fichiers.h"
+#include "base/Procedures.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "editor/Rtf.h"
 #include "editor/ui/FrmRecherche.h"
 #include "editor/ui/ImpressionEditeur.h"
 #include "editor/ui/ZoneEditeur.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ui/Contexte.h"
 #include "editor/FichiersEditeur.h"
+#include "modele/ui/Contexte.h"
 
 class QAction;
 class QDateTime;

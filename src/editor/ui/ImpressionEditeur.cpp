@@ -8,7 +8,7 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "app/ui/Impression.h"
+#include "base/ui/Impression.h"
 
 namespace quelor {
 namespace {

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QTextDocument>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace quelor {
 namespace {

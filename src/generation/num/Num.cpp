@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "generation/ReglesGeneration.h"
-#include "generation/TexteNombre.h"
+#include "base/TexteNombre.h"
+#include "generation/cadre/ReglesGeneration.h"
 
 namespace quelor {
 

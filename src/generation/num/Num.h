@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "generation/PostProcesseur.h"
+#include "generation/cadre/PostProcesseur.h"
 
 namespace quelor {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "generation/ReglesGeneration.h"
-#include "generation/TexteNombre.h"
+#include "base/TexteNombre.h"
+#include "generation/cadre/ReglesGeneration.h"
 
 namespace quelor {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/Cp1252.h"
-#include "app/Procedures.h"
-#include "generation/ReglesGeneration.h"
-#include "generation/TexteNombre.h"
+#include "base/Cp1252.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
+#include "generation/cadre/ReglesGeneration.h"
 
 namespace quelor {
 namespace {

@@ -5,7 +5,7 @@
 // change between cycles).
 #include <memory>
 
-#include "generation/PostProcesseur.h"
+#include "generation/cadre/PostProcesseur.h"
 
 namespace quelor {
 

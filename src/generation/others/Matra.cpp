@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "generation/TexteNombre.h"
+#include "base/TexteNombre.h"
 
 namespace quelor {
 namespace {

@@ -4,7 +4,7 @@
 // paraxial roughing in a file of its own, `Profil`n`.ISO`.
 #include <memory>
 
-#include "generation/PostProcesseur.h"
+#include "generation/cadre/PostProcesseur.h"
 
 namespace quelor {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/Nombres.h"
-#include "generation/ReglesGeneration.h"
-#include "generation/TexteNombre.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
+#include "generation/cadre/ReglesGeneration.h"
 
 namespace quelor {
 namespace {

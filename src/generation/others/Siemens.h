@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "generation/PostProcesseur.h"
+#include "generation/cadre/PostProcesseur.h"
 
 namespace quelor {
 

@@ -8,19 +8,19 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Nombres.h"
-#include "app/ui/Champs.h"
-#include "app/ui/CommandesPrincipales.h"
-#include "app/ui/Feuille1.h"
-#include "app/ui/Icones.h"
-#include "app/ui/Plateforme.h"
+#include "base/Cp1252.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Icones.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/ui/OrdonneCycles.h"
 #include "generation/Controleurs.h"
 #include "generation/Generation.h"
-#include "generation/TexteNombre.h"
 #include "machine/GestionConfig.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/FenetrePrincipale.h"
+#include "project/ConfigProjet.h"
 #include "project/FichierProjet.h"
 
 namespace quelor {
@@ -225,6 +225,8 @@ void PrepareGeneration(Contexte& ctx) {
   ctx.plateforme.Executer(dialogue);
 }
 
-void EnregistreCommandesGeneration(Feuille1& feuille) { DefinitActionPrincipale(feuille, "gen_prog", PrepareGeneration); }
+void EnregistreCommandesGeneration(FenetrePrincipale& feuille) {
+  feuille.DefinitActionPrincipale("gen_prog", PrepareGeneration);
+}
 
 }  // namespace quelor

@@ -10,7 +10,7 @@ class QRadioButton;
 namespace quelor {
 
 class ChampTexte;
-class Feuille1;
+class FenetrePrincipale;
 
 class FrmProg : public DialogueCycle {
   Q_OBJECT
@@ -42,6 +42,6 @@ class FrmProg : public DialogueCycle {
 void PrepareGeneration(Contexte& ctx);
 
 // Gives the main window's `gen_prog` its action.
-void EnregistreCommandesGeneration(Feuille1& feuille);
+void EnregistreCommandesGeneration(FenetrePrincipale& feuille);
 
 }  // namespace quelor

@@ -3,10 +3,11 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "machine/ui/PagesConfig.h"
+#include "modele/EtatPartage.h"
+#include "project/ConfigProjet.h"
 
 namespace quelor {
 

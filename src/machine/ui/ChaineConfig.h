@@ -2,8 +2,8 @@
 // The machine configuration commands over the real windows.
 #include <string>
 
-#include "app/ui/Contexte.h"
 #include "machine/GestionConfig.h"
+#include "modele/ui/Contexte.h"
 
 namespace quelor {
 

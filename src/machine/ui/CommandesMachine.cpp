@@ -1,16 +1,16 @@
 #include "machine/ui/CommandesMachine.h"
 
-#include "app/CommandesPrincipales.h"
-#include "app/EtatPartage.h"
-#include "app/ui/Feuille1.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 #include "machine/ui/ChaineConfig.h"
+#include "modele/EtatPartage.h"
+#include "modele/Gardes.h"
+#include "modele/ui/FenetrePrincipale.h"
 
 namespace quelor {
 namespace {
 
 // The three entries at the end of the "&Programme" menu.
-void GestMach(Feuille1& feuille, int index) {
+void GestMach(FenetrePrincipale& feuille, int index) {
   Contexte& ctx = feuille.Ctx();
   EtatPartage& etat = ctx.etat;
   etat.Annulation = 0;
@@ -43,8 +43,8 @@ void GestMach(Feuille1& feuille, int index) {
 
 }  // namespace
 
-void EnregistreCommandesMachine(Feuille1& feuille) {
-  Feuille1* f = &feuille;
+void EnregistreCommandesMachine(FenetrePrincipale& feuille) {
+  FenetrePrincipale* f = &feuille;
   for (int index = 1; index <= 3; ++index)
     feuille.DefinitCommande(QStringLiteral("gest_mach(%1)").arg(index), [f, index] { GestMach(*f, index); });
 }

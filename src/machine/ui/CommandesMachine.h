@@ -2,9 +2,9 @@
 
 namespace quelor {
 
-class Feuille1;
+class FenetrePrincipale;
 
 // Registers the commands of the main window that belong here: the machine configuration menu: choose, create, modify.
-void EnregistreCommandesMachine(Feuille1& feuille);
+void EnregistreCommandesMachine(FenetrePrincipale& feuille);
 
 }  // namespace quelor

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/EtatPartage.h"
-#include "app/Nombres.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
-#include "generation/TexteNombre.h"
+#include "base/Nombres.h"
+#include "base/TexteNombre.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "machine/CodesDefaut.h"
 #include "machine/FichierConfig.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/ui/Contexte.h"
-#include "machine/ConfigMachine.h"
 #include "machine/GestionConfig.h"
+#include "modele/ConfigMachine.h"
+#include "modele/ui/Contexte.h"
 
 class QKeyEvent;
 class QLabel;

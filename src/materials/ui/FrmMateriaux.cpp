@@ -22,14 +22,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Icones.h"
-#include "app/ui/Plateforme.h"
+#include "base/Procedures.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Icones.h"
+#include "base/ui/Plateforme.h"
 #include "materials/FichierMatiere.h"
 #include "materials/ImportAccess.h"
 #include "materials/TableMateriaux.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 namespace {

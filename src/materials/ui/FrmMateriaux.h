@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/Contexte.h"
-#include "materials/FicheMateriau.h"
+#include "modele/FicheMateriau.h"
+#include "modele/ui/Contexte.h"
 
 class QAction;
 class QGroupBox;

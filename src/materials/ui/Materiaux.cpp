@@ -1,8 +1,8 @@
 #include "materials/ui/Materiaux.h"
 
-#include "app/ui/CommandesPrincipales.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 #include "materials/ui/FrmMateriaux.h"
+#include "modele/ui/FenetrePrincipale.h"
 
 namespace quelor {
 
@@ -11,8 +11,8 @@ void AfficheMateriaux(Contexte& ctx) {
   ctx.plateforme.Executer(fenetre);
 }
 
-void EnregistreCommandesMateriaux(Feuille1& feuille) {
-  DefinitActionPrincipale(feuille, "Mnu_Matériaux", AfficheMateriaux);
+void EnregistreCommandesMateriaux(FenetrePrincipale& feuille) {
+  feuille.DefinitActionPrincipale("Mnu_Matériaux", AfficheMateriaux);
 }
 
 }  // namespace quelor

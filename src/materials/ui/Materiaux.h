@@ -3,11 +3,11 @@
 namespace quelor {
 
 struct Contexte;
-class Feuille1;
+class FenetrePrincipale;
 
 void AfficheMateriaux(Contexte& ctx);
 
 // The main window's "Matériaux (Base de données)...".
-void EnregistreCommandesMateriaux(Feuille1& feuille);
+void EnregistreCommandesMateriaux(FenetrePrincipale& feuille);
 
 }  // namespace quelor

@@ -1,14 +1,14 @@
 #include "project/ui/CommandesProjet.h"
 
-#include "app/EtatPartage.h"
-#include "app/ui/Feuille1.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 #include "materials/ui/Materiaux.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/FenetrePrincipale.h"
 #include "project/CommandesProjet.h"
 
 namespace quelor {
 
-void EnregistreCommandesProjet(Feuille1& feuille) {
+void EnregistreCommandesProjet(FenetrePrincipale& feuille) {
   for (int index : {1, 2, 5, 9}) {
     feuille.DefinitCommande(QStringLiteral("menuFileItem(%1)").arg(index), [&feuille, index] {
       Contexte& ctx = feuille.Ctx();

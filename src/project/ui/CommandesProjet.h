@@ -2,9 +2,9 @@
 
 namespace quelor {
 
-class Feuille1;
+class FenetrePrincipale;
 
 // Registers the commands of the main window that belong here: the project menu: new, open, delete, quit.
-void EnregistreCommandesProjet(Feuille1& feuille);
+void EnregistreCommandesProjet(FenetrePrincipale& feuille);
 
 }  // namespace quelor

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/CommandesPrincipales.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/ui/OrdonneCycles.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/FenetrePrincipale.h"
 #include "project/FichierProjet.h"
 #include "simulation/ui/Sarout.h"
 
@@ -111,9 +111,9 @@ void Simulation(Contexte& ctx, int mode) {
 
 }  // namespace
 
-void EnregistreCommandesSimulation(Feuille1& feuille) {
-  DefinitActionPrincipale(feuille, "simu_cnt", [](Contexte& ctx) { Simulation(ctx, 1); });
-  DefinitActionPrincipale(feuille, "simu_ani", [](Contexte& ctx) { Simulation(ctx, 2); });
+void EnregistreCommandesSimulation(FenetrePrincipale& feuille) {
+  feuille.DefinitActionPrincipale("simu_cnt", [](Contexte& ctx) { Simulation(ctx, 1); });
+  feuille.DefinitActionPrincipale("simu_ani", [](Contexte& ctx) { Simulation(ctx, 2); });
 }
 
 }  // namespace quelor

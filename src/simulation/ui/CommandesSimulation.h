@@ -4,15 +4,15 @@
 #include <QDialog>
 #include <array>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 class QRadioButton;
 
 namespace quelor {
 
-class Feuille1;
+class FenetrePrincipale;
 
-void EnregistreCommandesSimulation(Feuille1& feuille);
+void EnregistreCommandesSimulation(FenetrePrincipale& feuille);
 
 // The kind dialog: rear turret, front turret or C-axis view; its OK runs the machining order, saves
 // the project and opens the simulation window.

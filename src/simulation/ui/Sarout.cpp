@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
-#include "app/ui/VueSurface.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
+#include "base/ui/VueSurface.h"
+#include "modele/EtatPartage.h"
 #include "utilities/ui/Images.h"
 
 namespace quelor {

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 #include "simulation/ModeleSarout.h"
 
 class QCheckBox;

@@ -1,11 +1,10 @@
 #include "utilities/ui/CommandesUtilitaires.h"
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/CommandesPrincipales.h"
-#include "app/ui/Feuille1.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
 #include "cycles/ui/Calculatrice.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/FenetrePrincipale.h"
 #include "utilities/Aide.h"
 #include "utilities/ui/FenetreAide.h"
 #include "utilities/ui/FrmAbout.h"
@@ -50,25 +49,25 @@ void AideEnLigne(Contexte& ctx) {
 
 }  // namespace
 
-void EnregistreCommandesUtilitaires(Feuille1& feuille) {
-  DefinitActionPrincipale(feuille, "mnu_sauver", [](Contexte& ctx) {
+void EnregistreCommandesUtilitaires(FenetrePrincipale& feuille) {
+  feuille.DefinitActionPrincipale("mnu_sauver", [](Contexte& ctx) {
     FrmCopy utilitaire(ctx);
     CentreFeuille(utilitaire);
     ctx.plateforme.Executer(utilitaire);
   });
-  DefinitActionPrincipale(feuille, "conf_gene", [&feuille](Contexte& ctx) {
+  feuille.DefinitActionPrincipale("conf_gene", [&feuille](Contexte& ctx) {
     FrmCfg configuration(ctx, feuille);
     CentreFeuille(configuration);
     ctx.plateforme.Executer(configuration);
   });
-  DefinitActionPrincipale(feuille, "apropos", APropos);
-  DefinitActionPrincipale(feuille, "Mnu_Apropos2", APropos);
-  DefinitActionPrincipale(feuille, "mnu_cao", LogicielCAO);
-  DefinitActionPrincipale(feuille, "Mnu_Explore", Explorateur);
-  DefinitActionPrincipale(feuille, "CAlcul", DemarreCalculatrice);
-  DefinitActionPrincipale(feuille, "Somaide", [](Contexte& ctx) { AfficheAide(ctx, false); });
-  DefinitActionPrincipale(feuille, "IndexAide", [](Contexte& ctx) { AfficheAide(ctx, true); });
-  DefinitActionPrincipale(feuille, "Nnu_AideInternet", AideEnLigne);
+  feuille.DefinitActionPrincipale("apropos", APropos);
+  feuille.DefinitActionPrincipale("Mnu_Apropos2", APropos);
+  feuille.DefinitActionPrincipale("mnu_cao", LogicielCAO);
+  feuille.DefinitActionPrincipale("Mnu_Explore", Explorateur);
+  feuille.DefinitActionPrincipale("CAlcul", DemarreCalculatrice);
+  feuille.DefinitActionPrincipale("Somaide", [](Contexte& ctx) { AfficheAide(ctx, false); });
+  feuille.DefinitActionPrincipale("IndexAide", [](Contexte& ctx) { AfficheAide(ctx, true); });
+  feuille.DefinitActionPrincipale("Nnu_AideInternet", AideEnLigne);
 }
 
 }  // namespace quelor

@@ -2,8 +2,8 @@
 // The main window's utility, configuration, about and help commands.
 namespace quelor {
 
-class Feuille1;
+class FenetrePrincipale;
 
-void EnregistreCommandesUtilitaires(Feuille1& feuille);
+void EnregistreCommandesUtilitaires(FenetrePrincipale& feuille);
 
 }  // namespace quelor

@@ -3,7 +3,7 @@
 // texts in bold and its buttons in plain type, none of them the default button.
 #include <QDialog>
 
-#include "app/ui/Contexte.h"
+#include "modele/ui/Contexte.h"
 
 class QPushButton;
 

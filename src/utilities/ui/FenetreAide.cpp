@@ -7,11 +7,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/EtatPartage.h"
-#include "app/Fichiers.h"
-#include "app/Procedures.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/Fichiers.h"
+#include "base/Procedures.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
+#include "modele/EtatPartage.h"
 
 namespace quelor {
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Icones.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Icones.h"
+#include "base/ui/Plateforme.h"
+#include "modele/EtatPartage.h"
 #include "utilities/Aide.h"
 
 namespace quelor {

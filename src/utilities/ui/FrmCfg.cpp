@@ -21,15 +21,15 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/Cp1252.h"
-#include "app/EtatPartage.h"
-#include "app/Hote.h"
-#include "app/Nombres.h"
-#include "app/Procedures.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Feuille1.h"
-#include "app/ui/Onglets.h"
-#include "app/ui/Plateforme.h"
+#include "base/Cp1252.h"
+#include "base/Hote.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Onglets.h"
+#include "base/ui/Plateforme.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/FenetrePrincipale.h"
 #include "utilities/Configuration.h"
 #include "utilities/RapportImprimante.h"
 #include "utilities/ui/ListesFichiers.h"
@@ -84,20 +84,20 @@ ProprietesImprimante ProprietesDe(QPrinter& imprimante) {
 
 }  // namespace
 
-void SauveBarre(Feuille1& feuille, int barre) {
+void SauveBarre(FenetrePrincipale& feuille, int barre) {
   QSettings magasin(QStringLiteral("Quelor"), QStringLiteral("1"));
   magasin.beginGroup(QStringLiteral("Quelor32"));
   magasin.setValue(NomValeurBarre(barre), feuille.DispositionBarre(barre));
 }
 
-void RestaureBarre(Feuille1& feuille, int barre) {
+void RestaureBarre(FenetrePrincipale& feuille, int barre) {
   QSettings magasin(QStringLiteral("Quelor"), QStringLiteral("1"));
   magasin.beginGroup(QStringLiteral("Quelor32"));
   const QStringList cles = magasin.value(NomValeurBarre(barre)).toStringList();
   if (!cles.isEmpty()) feuille.DisposeBarre(barre, cles);
 }
 
-FrmCfg::FrmCfg(Contexte& ctx, Feuille1& feuille)
+FrmCfg::FrmCfg(Contexte& ctx, FenetrePrincipale& feuille)
     : DialogueUtilitaire(ctx, "frmcfg", QStringLiteral("Configuration générale")), feuille_(feuille) {
   // Nine tabs in rows of three: on one line their titles would not show.
   onglets_ = new OngletsEnRangees(3, this);
@@ -484,7 +484,7 @@ CxDxf::CxDxf(Contexte& ctx, ChampTexte& texte2, const std::string& ouverture)
   setFixedSize(sizeHint());
 }
 
-PersonnaliseBarre::PersonnaliseBarre(Contexte& ctx, Feuille1& feuille, int barre)
+PersonnaliseBarre::PersonnaliseBarre(Contexte& ctx, FenetrePrincipale& feuille, int barre)
     : DialogueUtilitaire(ctx, "PersonnaliseBarre", QStringLiteral("Personnaliser la barre d'outils")),
       feuille_(feuille),
       barre_(barre) {
@@ -544,7 +544,7 @@ PersonnaliseBarre::PersonnaliseBarre(Contexte& ctx, Feuille1& feuille, int barre
   connect(descendre, &QPushButton::clicked, this, [deplace] { deplace(1); });
   connect(initial, &QPushButton::clicked, this, [this] {
     QStringList l;
-    for (const BoutonBarre& b : Feuille1::BoutonsBarre(barre_)) l << QString::fromUtf8(b.cle);
+    for (const BoutonBarre& b : feuille_.BoutonsBarre(barre_)) l << QString::fromUtf8(b.cle);
     Applique(l);
   });
   connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
@@ -562,7 +562,7 @@ void PersonnaliseBarre::Remplit() {
   const QStringList presents = feuille_.DispositionBarre(barre_);
   const auto description = [this](const QString& cle) {
     if (cle == QLatin1String("-")) return QStringLiteral("Séparateur");
-    for (const BoutonBarre& b : Feuille1::BoutonsBarre(barre_))
+    for (const BoutonBarre& b : feuille_.BoutonsBarre(barre_))
       if (cle == QString::fromUtf8(b.cle)) return QString::fromUtf8(b.description);
     return cle;
   };
@@ -570,7 +570,7 @@ void PersonnaliseBarre::Remplit() {
   presents_->clear();
   auto* separateur = new QListWidgetItem(description(QStringLiteral("-")), disponibles_);
   separateur->setData(Qt::UserRole, QStringLiteral("-"));
-  for (const BoutonBarre& b : Feuille1::BoutonsBarre(barre_)) {
+  for (const BoutonBarre& b : feuille_.BoutonsBarre(barre_)) {
     const QString cle = QString::fromUtf8(b.cle);
     if (b.image == 0 || presents.contains(cle)) continue;
     auto* e = new QListWidgetItem(description(cle), disponibles_);

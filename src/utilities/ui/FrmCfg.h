@@ -3,7 +3,7 @@
 // customisation dialog.
 #include <string>
 
-#include "app/Reglages.h"
+#include "modele/Reglages.h"
 #include "utilities/ui/DialogueUtilitaire.h"
 
 class QCheckBox;
@@ -16,7 +16,7 @@ class QSlider;
 namespace quelor {
 
 class ChampTexte;
-class Feuille1;
+class FenetrePrincipale;
 class ListeDossiers;
 class ListeLecteurs;
 class OngletsEnRangees;
@@ -26,7 +26,7 @@ class FrmCfg : public DialogueUtilitaire {
  public:
   // The load: fills the controls from the settings, takes the opening copy, applies the tool bars
   // and builds the printer report.
-  FrmCfg(Contexte& ctx, Feuille1& feuille);
+  FrmCfg(Contexte& ctx, FenetrePrincipale& feuille);
 
   // The printer report of the "Imprimante" tab.
   void Imprimante();
@@ -49,7 +49,7 @@ class FrmCfg : public DialogueUtilitaire {
   void OK();
   void EcritPas();
 
-  Feuille1& feuille_;
+  FenetrePrincipale& feuille_;
   Reglages copie_;
   OngletsEnRangees* onglets_;
   ChampTexte* texte_[6] = {};
@@ -79,20 +79,20 @@ class CxDxf : public DialogueUtilitaire {
 class PersonnaliseBarre : public DialogueUtilitaire {
   Q_OBJECT
  public:
-  PersonnaliseBarre(Contexte& ctx, Feuille1& feuille, int barre);
+  PersonnaliseBarre(Contexte& ctx, FenetrePrincipale& feuille, int barre);
 
  private:
   void Remplit();
   void Applique(const QStringList& cles);
 
-  Feuille1& feuille_;
+  FenetrePrincipale& feuille_;
   int barre_;
   QListWidget* disponibles_;
   QListWidget* presents_;
 };
 
 // The tool bar's layout in the per-user settings store (key "1", subkey Quelor32).
-void SauveBarre(Feuille1& feuille, int barre);
-void RestaureBarre(Feuille1& feuille, int barre);
+void SauveBarre(FenetrePrincipale& feuille, int barre);
+void RestaureBarre(FenetrePrincipale& feuille, int barre);
 
 }  // namespace quelor

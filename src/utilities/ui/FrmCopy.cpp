@@ -12,11 +12,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ProgrammesInstalles.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Plateforme.h"
+#include "base/Procedures.h"
+#include "base/ProgrammesInstalles.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Plateforme.h"
+#include "modele/EtatPartage.h"
 #include "utilities/OperationsFichiers.h"
 #include "utilities/ui/ListesFichiers.h"
 

@@ -15,13 +15,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/EtatPartage.h"
-#include "app/Nombres.h"
-#include "app/Procedures.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Impression.h"
-#include "app/ui/Plateforme.h"
-#include "generation/TexteNombre.h"
+#include "base/Nombres.h"
+#include "base/Procedures.h"
+#include "base/TexteNombre.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Impression.h"
+#include "base/ui/Plateforme.h"
+#include "modele/EtatPartage.h"
 #include "utilities/ImpressionImage.h"
 
 namespace quelor {

@@ -5,7 +5,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 #include "utilities/OperationsFichiers.h"
 
 namespace quelor {

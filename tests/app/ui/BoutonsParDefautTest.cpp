@@ -5,11 +5,11 @@
 #include <QDialog>
 #include <QPushButton>
 
-#include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
 #include "contour/ui/FrmDxf.h"
 #include "contour/ui/SaisieContour.h"
 #include "cycles/ui/AidePoints.h"
+#include "cycles/ui/FrmCxOut.h"
 #include "cycles/ui/GestionCycles.h"
 #include "cycles/ui/OrdonneCycles.h"
 #include "cycles/ui/SaisieButee.h"
@@ -24,15 +24,15 @@
 #include "generation/ui/FrmProg.h"
 #include "machine/ui/ChaineConfig.h"
 #include "materials/ui/FrmMateriaux.h"
+#include "modele/EtatPartage.h"
 #include "simulation/ui/CommandesSimulation.h"
-#include "simulation/ui/FrmCxOut.h"
 #include "simulation/ui/Sarout.h"
 #include "support/Dossier.h"
+#include "support/ui/PlateformeScriptee.h"
 #include "utilities/ui/FrmAbout.h"
 #include "utilities/ui/FrmCfg.h"
 #include "utilities/ui/FrmCopy.h"
 #include "utilities/ui/Images.h"
-#include "support/ui/PlateformeScriptee.h"
 
 namespace quelor {
 namespace {

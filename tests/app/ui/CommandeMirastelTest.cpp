@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <filesystem>
 
-#include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
 

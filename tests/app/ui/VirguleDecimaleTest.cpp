@@ -14,19 +14,19 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Contexte.h"
+#include "base/ui/Champs.h"
 #include "contour/ui/SaisieContour.h"
 #include "cycles/CreationCycle.h"
+#include "cycles/ui/ChoixOutil.h"
 #include "cycles/ui/SaisieDefoncagePercage.h"
 #include "cycles/ui/SaisieParametres.h"
 #include "generation/ui/FrmProg.h"
 #include "machine/ui/PagesConfig.h"
 #include "materials/TableMateriaux.h"
 #include "materials/ui/Materiaux.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/Contexte.h"
 #include "project/FichiersContour.h"
-#include "simulation/ui/ChoixOutil.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/Grille.h"

@@ -9,10 +9,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
-#include "app/ui/Plateforme.h"
+#include "base/Procedures.h"
+#include "base/ui/Plateforme.h"
 #include "contour/ui/SaisieContour.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "support/Contour.h"
 #include "support/Dossier.h"

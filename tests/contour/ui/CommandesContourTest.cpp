@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
 

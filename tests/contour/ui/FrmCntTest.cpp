@@ -11,9 +11,9 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
+#include "base/Procedures.h"
 #include "contour/ui/SaisieContour.h"
+#include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "support/Contour.h"
 #include "support/Dossier.h"

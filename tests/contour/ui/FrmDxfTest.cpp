@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/EtatPartage.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
 

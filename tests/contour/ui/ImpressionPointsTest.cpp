@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Impression.h"
+#include "base/ui/Impression.h"
 #include "contour/TablePoints.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
 

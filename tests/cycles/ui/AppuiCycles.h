@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
-#include "app/ui/Contexte.h"
+#include "base/ui/Champs.h"
 #include "cycles/ui/CommandesCycles.h"
+#include "modele/EtatPartage.h"
+#include "modele/ui/Contexte.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/PlateformeScriptee.h"

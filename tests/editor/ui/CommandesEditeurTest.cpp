@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 #include "editor/ui/FrmShow.h"
 #include "editor/ui/ZoneEditeur.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
 

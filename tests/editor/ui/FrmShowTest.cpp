@@ -16,10 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
+#include "base/ui/Champs.h"
 #include "editor/ui/FrmRecherche.h"
 #include "editor/ui/ZoneEditeur.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/PlateformeScriptee.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Procedures.h"
+#include "base/Procedures.h"
 #include "generation/Controleurs.h"
 #include "generation/Generation.h"
 #include "machine/CodesDefaut.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/Procedures.h"
+#include "base/Procedures.h"
 #include "generation/others/ProjetsAutres.h"
 #include "support/Dossier.h"
 #include "support/JournalHote.h"

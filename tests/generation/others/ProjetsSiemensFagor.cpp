@@ -1,9 +1,9 @@
 #include "generation/others/ProjetsSiemensFagor.h"
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
+#include "base/Procedures.h"
 #include "generation/Generation.h"
 #include "machine/CodesDefaut.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "support/Dossier.h"
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/EtatPartage.h"
-#include "app/Procedures.h"
 #include "app/ui/Feuille1.h"
+#include "base/Procedures.h"
 #include "cycles/ui/AppuiCycles.h"
+#include "modele/EtatPartage.h"
 #include "project/FichierProjet.h"
 #include "support/ProjetsGeneration.h"
 

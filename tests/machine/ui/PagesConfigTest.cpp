@@ -9,12 +9,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
 #include "app/ui/Feuille1.h"
+#include "base/ui/Champs.h"
 #include "machine/CodesDefaut.h"
 #include "machine/FichierConfig.h"
 #include "machine/ui/ChaineConfig.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/PlateformeScriptee.h"

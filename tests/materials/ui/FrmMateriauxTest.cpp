@@ -10,12 +10,12 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "app/EtatPartage.h"
-#include "app/ui/Champs.h"
 #include "app/ui/Feuille1.h"
+#include "base/ui/Champs.h"
 #include "materials/TableMateriaux.h"
 #include "materials/ui/FrmMateriaux.h"
 #include "materials/ui/Materiaux.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/PlateformeScriptee.h"

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QLabel>
 
-#include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
 

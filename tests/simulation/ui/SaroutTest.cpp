@@ -7,9 +7,9 @@
 #include <QTableWidget>
 #include <cstring>
 
-#include "app/SurfaceImage.h"
 #include "app/ui/Feuille1.h"
-#include "app/ui/VueSurface.h"
+#include "base/SurfaceImage.h"
+#include "base/ui/VueSurface.h"
 #include "cycles/ui/AppuiCycles.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <functional>
 
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 #include "support/HoteScripte.h"
 
 class QDialog;

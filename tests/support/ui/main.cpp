@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ui/Plateforme.h"
+#include "base/ui/Plateforme.h"
 
 int main(int argc, char** argv) {
   std::string modele = (std::filesystem::temp_directory_path() / "quelor-ui-XXXXXX").string();

@@ -10,11 +10,12 @@
 #include <QTest>
 
 #include "app/ChargeIni.h"
-#include "app/EtatPartage.h"
 #include "app/ui/Feuille1.h"
+#include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/PlateformeScriptee.h"
+#include "utilities/Configuration.h"
 
 namespace quelor::test {
 

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QTextBrowser>
 
-#include "app/ui/Champs.h"
+#include "base/ui/Champs.h"
 #include "utilities/ui/Appui.h"
 
 namespace quelor {

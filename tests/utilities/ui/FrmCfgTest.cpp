@@ -9,8 +9,8 @@
 #include <QSlider>
 #include <QToolBar>
 
-#include "app/ui/Champs.h"
-#include "app/ui/Onglets.h"
+#include "base/ui/Champs.h"
+#include "base/ui/Onglets.h"
 #include "utilities/ui/Appui.h"
 
 namespace quelor {

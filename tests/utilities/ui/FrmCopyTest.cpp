@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QListWidget>
 
-#include "app/ui/Champs.h"
+#include "base/ui/Champs.h"
 #include "utilities/ui/Appui.h"
 
 namespace quelor {

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <optional>
 
-#include "app/ui/Champs.h"
+#include "base/ui/Champs.h"
 #include "editor/ui/FrmShow.h"
 #include "utilities/ImpressionImage.h"
 #include "utilities/ui/Appui.h"

@@ -1,0 +1,142 @@
+#include "base/Nombres.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cfenv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace quelor {
+namespace {
+
+bool Chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest number at the start of s (after blanks), and where it starts.
+std::size_t LongueurNombre(std::string_view s, std::size_t debut) {
+  std::size_t i = debut;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t chiffres = 0;
+  while (i < s.size() && Chiffre(s[i])) ++i, ++chiffres;
+  if (i < s.size() && s[i] == '.') {
+    std::size_t j = i + 1;
+    std::size_t apres = 0;
+    while (j < s.size() && Chiffre(s[j])) ++j, ++apres;
+    if (chiffres + apres > 0) {
+      i = j;
+      chiffres += apres;
+    }
+  }
+  if (chiffres == 0) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && Chiffre(s[j])) {
+      while (j < s.size() && Chiffre(s[j])) ++j;
+      i = j;
+    }
+  }
+  return i - debut;
+}
+
+// The text is a number as LongueurNombre found it. from_chars reads "." whatever the process locale
+// (a window program runs with the desktop's, where strtod would want ",").
+double Convertit(std::string_view s) {
+  std::string t(s);
+  for (char& c : t)
+    if (c == 'D' || c == 'd') c = 'E';
+  const bool negatif = !t.empty() && t[0] == '-';
+  const std::size_t debut = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  const char* premier = t.data() + debut;
+  const char* dernier = t.data() + t.size();
+  double v = 0.0;
+  const std::errc erreur = std::from_chars(premier, dernier, v).ec;
+  if (erreur == std::errc::result_out_of_range) {
+    // Beyond a double: infinity when the decimal exponent is positive, else zero.
+    long exposant = 0;
+    const char* e = std::find(premier, dernier, 'E');
+    if (e != dernier) {
+      const char* x = e + 1;
+      const bool moins = x != dernier && *x == '-';
+      if (x != dernier && (*x == '+' || *x == '-')) ++x;
+      if (std::from_chars(x, dernier, exposant).ec != std::errc()) exposant = 100000;
+      if (moins) exposant = -exposant;
+    }
+    long entiers = 0, zeros = 0;
+    const char* c = premier;
+    while (c != e && *c == '0') ++c;
+    while (c != e && Chiffre(*c)) ++c, ++entiers;
+    if (entiers == 0 && c != e && *c == '.')
+      for (++c; c != e && *c == '0'; ++c) ++zeros;
+    const long grandeur = (entiers > 0 ? entiers : -zeros) + exposant;
+    v = grandeur > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (erreur != std::errc()) {
+    v = 0.0;
+  }
+  return negatif ? -v : v;
+}
+
+std::size_t PasseBlancs(std::string_view s, std::size_t i) {
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  return i;
+}
+
+}  // namespace
+
+double ValeurTexte(std::string_view texte) {
+  const std::size_t debut = PasseBlancs(texte, 0);
+  const std::size_t n = LongueurNombre(texte, debut);
+  if (n == 0) return 0.0;
+  return Convertit(texte.substr(debut, n));
+}
+
+std::optional<double> NombreExact(std::string_view texte) {
+  const std::size_t debut = PasseBlancs(texte, 0);
+  if (debut == texte.size()) return 0.0;
+  const std::size_t n = LongueurNombre(texte, debut);
+  if (n == 0) return std::nullopt;
+  if (PasseBlancs(texte, debut + n) != texte.size()) return std::nullopt;
+  const double v = Convertit(texte.substr(debut, n));
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+char32_t CaractereSaisi(char32_t c, std::u32string_view caracteres) {
+  const bool point = caracteres.find(U'.') != std::u32string_view::npos;
+  const bool virgule = caracteres.find(U',') != std::u32string_view::npos;
+  return c == U',' && point && !virgule ? U'.' : c;
+}
+
+double ArrondiPair(double v) {
+  const int mode = std::fegetround();
+  if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+  const double r = std::nearbyint(v);
+  if (mode != FE_TONEAREST) std::fesetround(mode);
+  return r;
+}
+
+std::optional<std::int16_t> VersEntier16(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  const double r = ArrondiPair(v);
+  if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+    return std::nullopt;
+  return static_cast<std::int16_t>(r);
+}
+
+std::optional<std::int32_t> VersEntier32(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  const double r = ArrondiPair(v);
+  if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(r);
+}
+
+std::int16_t Entier16Borne(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = ArrondiPair(v);
+  if (r < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  if (r > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(r);
+}
+
+}  // namespace quelor

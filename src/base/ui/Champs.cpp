@@ -1,0 +1,196 @@
+#include "base/ui/Champs.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QValidator>
+#include <QWidget>
+
+#include "base/Cp1252.h"
+#include "base/Nombres.h"
+
+namespace quelor {
+
+// Drops every refused character that an edit brings in, whether typed or pasted. What the field
+// held before the edit (the program's own filling included) is left as it is.
+class ChampTexte::Filtre : public QValidator {
+ public:
+  explicit Filtre(ChampTexte* champ) : QValidator(champ), champ_(champ) {}
+  State validate(QString& texte, int& position) const override {
+    if (champ_->remplissage_) return Acceptable;
+    const QString& avant = champ_->avant_;
+    // Typing and pasting replace the selection (or insert at the cursor) as it was before the edit;
+    // any other edit is found by what the text shares with the old one at each end.
+    qsizetype debut = champ_->debutAvant_;
+    qsizetype fin = avant.size() - debut - champ_->longueurAvant_;
+    const bool remplacement = debut >= 0 && fin >= 0 && texte.size() >= debut + fin &&
+                              texte.left(debut) == avant.left(debut) && texte.right(fin) == avant.right(fin);
+    if (!remplacement) {
+      const qsizetype commun = std::min(avant.size(), texte.size());
+      debut = 0;
+      while (debut < commun && avant[debut] == texte[debut]) ++debut;
+      fin = 0;
+      while (fin < commun - debut && avant[avant.size() - 1 - fin] == texte[texte.size() - 1 - fin]) ++fin;
+    }
+    const qsizetype finInsere = texte.size() - fin;
+    QString garde = texte.left(debut);
+    int curseur = position;
+    for (qsizetype i = debut; i < finInsere; ++i) {
+      const QChar c = champ_->Saisi(texte[i]);
+      const bool paire = c.isHighSurrogate() && i + 1 < finInsere;  // outside cp1252 in any case
+      if (!paire && champ_->Accepte(c)) {
+        garde += c;
+      } else if (i < position) {
+        curseur -= paire ? 2 : 1;
+      }
+      if (paire) ++i;
+    }
+    garde += texte.mid(finInsere);
+    // What the edit brings in is cut to the maximum length; a longer filled value may shrink.
+    const qsizetype inseres = garde.size() - debut - (texte.size() - finInsere);
+    const qsizetype limite = std::max<qsizetype>(champ_->longueur_, avant.size());
+    const qsizetype trop = std::min(inseres, garde.size() - limite);
+    if (trop > 0) {
+      garde.remove(debut + inseres - trop, trop);
+      curseur = std::min(curseur, static_cast<int>(debut + inseres - trop));
+    }
+    if (garde != texte) {
+      texte = garde;
+      position = std::max(0, std::min(curseur, static_cast<int>(garde.size())));
+    }
+    return Acceptable;
+  }
+
+ private:
+  ChampTexte* champ_;
+};
+
+ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent), filtre_(new Filtre(this)) {
+  setValidator(filtre_);
+  // What the validator needs to tell an edit's new characters from the text already there.
+  const auto retient = [this] {
+    avant_ = text();
+    debutAvant_ = hasSelectedText() ? selectionStart() : cursorPosition();
+    longueurAvant_ = hasSelectedText() ? selectedText().size() : 0;
+  };
+  connect(this, &QLineEdit::textChanged, this, retient);
+  connect(this, &QLineEdit::cursorPositionChanged, this, retient);
+  connect(this, &QLineEdit::selectionChanged, this, retient);
+}
+
+void ChampTexte::DefinitCaracteres(const QString& caracteres) {
+  caracteres_ = caracteres;
+  jeu_ = caracteres.toStdU32String();
+}
+
+void ChampTexte::DefinitTexteLibre(bool libre) { libre_ = libre; }
+
+void ChampTexte::DefinitCouleur(const QColor& fond) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, fond);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+bool ChampTexte::Accepte(QChar c) const {
+  if (refuses_.contains(c)) return false;
+  if (!caracteres_.isEmpty()) return caracteres_.contains(c);
+  if (libre_) {
+    if (c == QLatin1Char('"')) return false;
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    if (c.isSurrogate()) return false;
+    return TenuEnCp1252(static_cast<char32_t>(c.unicode()));
+  }
+  return true;
+}
+
+QChar ChampTexte::Saisi(QChar c) const {
+  if (c.isSurrogate()) return c;
+  return QChar(static_cast<char16_t>(CaractereSaisi(c.unicode(), jeu_)));
+}
+
+void ChampTexte::setText(const QString& texte) {
+  remplissage_ = true;
+  QLineEdit::setText(texte);
+  remplissage_ = false;
+}
+
+AnneauFocus::AnneauFocus(QObject* parent) : QObject(parent) {}
+
+void AnneauFocus::Ajoute(QWidget* champ) {
+  champs_.append(champ);
+  champ->installEventFilter(this);
+}
+
+QWidget* AnneauFocus::Voisin(QWidget* depuis, int pas) const {
+  const qsizetype n = champs_.size();
+  qsizetype i = -1;
+  for (qsizetype k = 0; k < n; ++k)
+    if (champs_[k] == depuis) i = k;
+  if (i < 0) return nullptr;
+  // Hidden or disabled fields are passed over.
+  for (qsizetype k = 1; k <= n; ++k) {
+    QWidget* w = champs_[((i + pas * k) % n + n) % n];
+    if (w && w->isEnabled() && !w->isHidden()) return w;
+  }
+  return nullptr;
+}
+
+void AnneauFocus::Suivant(QWidget* depuis) {
+  if (QWidget* w = Voisin(depuis, 1)) w->setFocus(Qt::TabFocusReason);
+}
+
+void AnneauFocus::Precedent(QWidget* depuis) {
+  if (QWidget* w = Voisin(depuis, -1)) w->setFocus(Qt::BacktabFocusReason);
+}
+
+bool AnneauFocus::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::KeyPress) {
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    auto* w = qobject_cast<QWidget*>(objet);
+    switch (touche->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (!entreeAvance_) break;
+        Suivant(w);
+        return true;
+      case Qt::Key_Down:
+        Suivant(w);
+        return true;
+      case Qt::Key_Up:
+        Precedent(w);
+        return true;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(objet, evenement);
+}
+
+QFont Police(const QString& nom, double taille, bool gras, bool italique) {
+  QFont f;
+  const QString n = nom.trimmed().toLower();
+  if (n == QLatin1String("courier new") || n == QLatin1String("courier")) {
+    f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  } else if (n == QLatin1String("ms sans serif") || n == QLatin1String("arial") || n.isEmpty()) {
+    f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  } else {
+    f = QFont(nom);
+  }
+  f.setPointSizeF(taille);
+  f.setBold(gras);
+  f.setItalic(italique);
+  return f;
+}
+
+void CentreFeuille(QWidget& fenetre) {
+  QScreen* ecran = fenetre.screen() ? fenetre.screen() : QApplication::primaryScreen();
+  if (!ecran) return;
+  const QRect zone = ecran->geometry();
+  fenetre.move(zone.width() / 2 - fenetre.width() / 2, zone.height() / 2 - fenetre.height() / 2);
+}
+
+}  // namespace quelor

@@ -1,0 +1,70 @@
+#include "base/Nombres.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string_view>
+
+namespace quelor {
+namespace {
+
+TEST(ValeurTexte, NombreDeTete) {
+  const std::pair<const char*, double> cas[] = {
+      {"12.5.3", 12.5}, {"-", 0},    {"", 0},         {"abc", 0},     {"  42", 42},
+      {"-3.5mm", -3.5}, {".5", 0.5}, {"-.25", -0.25}, {"1E-05", 1e-5}, {"2e3x", 2000},
+      {"7.", 7},        {"1E", 1},   {"+4", 4},       {"0012", 12},   {"3,5", 3},
+  };
+  for (const auto& [texte, v] : cas) EXPECT_DOUBLE_EQ(ValeurTexte(texte), v) << texte;
+}
+
+TEST(ValeurTexte, NombreExactRefuseLeReste) {
+  EXPECT_EQ(NombreExact(" 12 "), 12.0);
+  EXPECT_EQ(NombreExact(""), 0.0);
+  EXPECT_FALSE(NombreExact("12a"));
+  EXPECT_FALSE(NombreExact("abc"));
+  EXPECT_FALSE(NombreExact("1 2"));
+}
+
+TEST(ValeurTexte, HorsDesDoubles) {
+  EXPECT_EQ(ValeurTexte("1E400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ValeurTexte("-1E400"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ValeurTexte("1E-400"), 0.0);
+  EXPECT_EQ(ValeurTexte("0.00001E-320"), 0.0);
+  EXPECT_EQ(ValeurTexte("123E99999999999999999999"), std::numeric_limits<double>::infinity());
+  EXPECT_FALSE(NombreExact("1E400"));
+  EXPECT_EQ(NombreExact("+1.5E+2"), 150.0);
+}
+
+TEST(CaractereSaisi, VirguleDecimale) {
+  struct Cas {
+    const char* nom;
+    char32_t c;
+    std::u32string_view caracteres;
+    char32_t saisi;
+  };
+  const Cas cas[] = {
+      {"decimal", U',', U"0123456789.", U'.'},
+      {"decimal_signe", U',', U"0123456789.-", U'.'},
+      {"point_lui_meme", U'.', U"0123456789.", U'.'},
+      {"chiffre", U'7', U"0123456789.", U'7'},
+      {"autre_refus_inchange", U';', U"0123456789.", U';'},
+      {"chiffres_seuls", U',', U"0123456789", U','},    // no point to enter: refused as before
+      {"texte_libre", U',', U"", U','},                 // a comment keeps its comma
+      {"virgule_admise", U',', U"0123456789.,", U','},  // a field that takes the comma keeps it
+  };
+  for (const Cas& k : cas) EXPECT_EQ(CaractereSaisi(k.c, k.caracteres), k.saisi) << k.nom;
+}
+
+TEST(Arrondi, DemiAuPair) {
+  const std::pair<double, double> cas[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
+                                           {2.4999, 2}, {2.5001, 3}};
+  for (const auto& [v, r] : cas) EXPECT_EQ(ArrondiPair(v), r) << v;
+  EXPECT_EQ(VersEntier16(32767.4), 32767);
+  EXPECT_FALSE(VersEntier16(32767.6));
+  EXPECT_EQ(VersEntier16(-32768.0), -32768);
+  EXPECT_EQ(Entier16Borne(1e9), 32767);
+  EXPECT_EQ(Entier16Borne(-1e9), -32768);
+}
+
+}  // namespace
+}  // namespace quelor

@@ -1,0 +1,184 @@
+#include "base/ui/Champs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "base/ui/Plateforme.h"
+#include "support/ui/Clavier.h"
+
+namespace quelor {
+namespace {
+
+TEST(Champs, FiltreDesTouches) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kDecimalSigne);
+  c.setMaxLength(6);
+  d.show();
+  QTest::keyClicks(&c, "-1a2;.5e99");
+  EXPECT_EQ(c.text(), "-12.59");
+  QTest::keyClick(&c, Qt::Key_Backspace);
+  EXPECT_EQ(c.text(), "-12.5");
+  // The program's own filling is not filtered, and the keys typed after it leave it alone.
+  c.setText(QStringLiteral("1E-05"));
+  EXPECT_EQ(c.text(), "1E-05");
+  c.setMaxLength(10);
+  c.end(false);
+  QTest::keyClicks(&c, "1x");
+  EXPECT_EQ(c.text(), "1E-051");
+  QTest::keyClick(&c, Qt::Key_Backspace);
+  EXPECT_EQ(c.text(), "1E-05");
+  c.setCursorPosition(1);
+  QTest::keyClicks(&c, "a2");
+  EXPECT_EQ(c.text(), "12E-05");
+  EXPECT_EQ(c.cursorPosition(), 2);
+}
+
+TEST(Champs, LongueurMaxiPourLaFrappeSeulement) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kDecimalSigne);
+  c.setMaxLength(5);
+  d.show();
+  c.setText(QStringLiteral("-1.234568E+07"));
+  EXPECT_EQ(c.text(), "-1.234568E+07");  // shown whole
+  c.end(false);
+  QTest::keyClicks(&c, "1");
+  EXPECT_EQ(c.text(), "-1.234568E+07");  // it cannot grow
+  QTest::keyClick(&c, Qt::Key_Backspace);
+  EXPECT_EQ(c.text(), "-1.234568E+0");   // but it can shrink
+  c.selectAll();
+  QTest::keyClicks(&c, "123456");
+  EXPECT_EQ(c.text(), "12345");
+  c.clear();
+  QApplication::clipboard()->setText(QStringLiteral("9x87654"));
+  c.paste();
+  EXPECT_EQ(c.text(), "98765");
+  EXPECT_EQ(c.cursorPosition(), 5);
+}
+
+TEST(Champs, ChiffresSeulsApresUnNombreNegatifRempli) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kChiffres);
+  d.show();
+  c.setText(QStringLiteral("-5"));
+  c.end(false);
+  QTest::keyClicks(&c, "2");
+  EXPECT_EQ(c.text(), "-52");
+  c.selectAll();
+  QTest::keyClicks(&c, "-7");
+  EXPECT_EQ(c.text(), "7");
+}
+
+TEST(Champs, CollageFiltre) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kChiffres);
+  d.show();
+  QApplication::clipboard()->setText(QStringLiteral("12a3-4"));
+  c.paste();
+  EXPECT_EQ(c.text(), "1234");
+}
+
+// A French user types the decimal comma: where the field takes the point it enters the point, from
+// the keyboard, the keypad (whichever key Qt names) or a paste, and counts as one character.
+TEST(Champs, VirguleEntreLePoint) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kDecimalSigne);
+  c.setMaxLength(6);
+  d.show();
+  QTest::keyClicks(&c, "-0,2");
+  EXPECT_EQ(c.text(), "-0.2");
+  EXPECT_EQ(c.cursorPosition(), 4);
+  // The keypad's separator: X11 names it a comma, Windows a period, both give the text ",".
+  for (const Qt::Key touche : {Qt::Key_Comma, Qt::Key_Period}) {
+    c.clear();
+    QTest::keyClicks(&c, "12");
+    QKeyEvent pave(QEvent::KeyPress, touche, Qt::KeypadModifier, QStringLiteral(","));
+    QApplication::sendEvent(&c, &pave);
+    QTest::keyClicks(&c, "5");
+    EXPECT_EQ(c.text(), "12.5") << touche;
+  }
+  c.clear();
+  QTest::keyClicks(&c, "-123,456");
+  EXPECT_EQ(c.text(), "-123.4");
+
+  c.clear();
+  QApplication::clipboard()->setText(QStringLiteral("-25,5 mm"));
+  c.paste();
+  EXPECT_EQ(c.text(), "-25.5");
+  c.selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("1234,5678"));
+  c.paste();
+  EXPECT_EQ(c.text(), "1234.5");
+}
+
+// Fields without the point keep the comma out; free text keeps it; a text between commas in a file
+// refuses it.
+TEST(Champs, VirguleHorsDesChampsDecimaux) {
+  QDialog d;
+  ChampTexte chiffres(&d), libre(&d), relisible(&d);
+  chiffres.DefinitCaracteres(kChiffres);
+  libre.DefinitTexteLibre(true);
+  relisible.DefinitRefuses(QStringLiteral(","));
+  d.show();
+  QTest::keyClicks(&chiffres, "0,25");
+  EXPECT_EQ(chiffres.text(), "025");
+  test::Tape(&libre, QStringLiteral("Outil 0,25"));
+  EXPECT_EQ(libre.text(), "Outil 0,25");
+  test::Tape(&relisible, QStringLiteral("/a,b"));
+  EXPECT_EQ(relisible.text(), "/ab");
+}
+
+TEST(Champs, TexteLibreSansGuillemet) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitTexteLibre(true);
+  d.show();
+  test::Tape(&c, QStringLiteral("Outil \"ébauche\" 日€"));
+  EXPECT_EQ(c.text(), QStringLiteral("Outil ébauche €"));
+  QApplication::clipboard()->setText(QStringLiteral("a\"b\tc"));
+  c.clear();
+  c.paste();
+  EXPECT_EQ(c.text(), "abc");
+}
+
+TEST(Champs, AnneauDeFocus) {
+  QDialog d;
+  ChampTexte a(&d), b(&d), c(&d);
+  AnneauFocus anneau(&d);
+  for (ChampTexte* w : {&a, &b, &c}) anneau.Ajoute(w);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  a.setFocus();
+  QTest::keyClick(&a, Qt::Key_Return);
+  EXPECT_TRUE(b.hasFocus());
+  QTest::keyClick(&b, Qt::Key_Down);
+  EXPECT_TRUE(c.hasFocus());
+  QTest::keyClick(&c, Qt::Key_Down);
+  EXPECT_TRUE(a.hasFocus());  // a ring
+  QTest::keyClick(&a, Qt::Key_Up);
+  EXPECT_TRUE(c.hasFocus());
+  b.hide();
+  QTest::keyClick(&c, Qt::Key_Up);
+  EXPECT_TRUE(a.hasFocus());  // hidden fields are passed over
+}
+
+TEST(Plateforme, TextesEtFiltres) {
+  EXPECT_EQ(TexteAffiche("Pas de projet en mémoire !\rOuvrir ou créer un projet"),
+            QStringLiteral("Pas de projet en mémoire !\nOuvrir ou créer un projet"));
+  EXPECT_EQ(FiltreQt("Configuration (*.FCT)|*.FCT"), "Configuration (*.FCT *.fct)");
+  EXPECT_EQ(FiltreQt("Projet Windows v1.x   (*.QLR)|*.QLR|Projet DOS   v 2.xx     (*.PRO)|*.PRO"),
+            "Projet Windows v1.x (*.QLR *.qlr);;Projet DOS   v 2.xx (*.PRO *.pro)");
+  EXPECT_EQ(FiltreQt("Tous les fichiers  (*.*)|*.*"), "Tous les fichiers (*)");
+}
+
+}  // namespace
+}  // namespace quelor

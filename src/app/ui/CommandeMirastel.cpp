@@ -1,6 +1,6 @@
 #include "app/ui/CommandeMirastel.h"
 
-#include "app/ui/CommandesPrincipales.h"
+#include "app/ui/Feuille1.h"
 #include "base/Procedures.h"
 #include "base/ui/Plateforme.h"
 #include "modele/EtatPartage.h"
@@ -20,7 +20,7 @@ void DemarreMirastel(Contexte& ctx) {
 }
 
 void EnregistreCommandeMirastel(Feuille1& feuille) {
-  DefinitActionPrincipale(feuille, "Mnu_Mirastel", DemarreMirastel);
+  feuille.DefinitActionPrincipale("Mnu_Mirastel", DemarreMirastel);
 }
 
 }  // namespace quelor

@@ -17,8 +17,8 @@
 #include <QToolBar>
 
 #include "app/ChargeIni.h"
+#include "app/CommandesPrincipales.h"
 #include "app/ui/CommandeMirastel.h"
-#include "app/ui/CommandesPrincipales.h"
 #include "base/ui/Champs.h"
 #include "base/ui/Icones.h"
 #include "base/ui/Plateforme.h"
@@ -411,7 +411,24 @@ void Feuille1::AppliqueBarres() {
 }
 
 void Feuille1::DefinitActionPrincipale(std::string_view nom, std::function<void(Contexte&)> action) {
-  quelor::DefinitActionPrincipale(*this, nom, std::move(action));
+  const CommandePrincipale* commande = CommandePrincipaleNommee(nom);
+  if (!commande) return;
+  DefinitCommande(QString::fromUtf8(commande->nom), [this, commande, action = std::move(action)] {
+    Contexte& ctx = Ctx();
+    EtatPartage& etat = ctx.etat;
+    if (commande->effaceDrapeaux) {
+      etat.Annulation = 0;
+      etat.Abandon = 0;
+    }
+    if (commande->aide && !commande->aideApresGardes) ctx.plateforme.Statut(commande->aide);
+    if (!GardesPassent(commande->gardes, etat, ctx.plateforme)) {
+      ctx.plateforme.Statut(kTexteRepos);
+      return;
+    }
+    if (commande->aide && commande->aideApresGardes) ctx.plateforme.Statut(commande->aide);
+    action(ctx);
+    if (commande->apres == Apres::Repos) ctx.plateforme.Statut(kTexteRepos);
+  });
 }
 
 void Feuille1::DefinitCommande(const QString& nom, std::function<void()> action) {

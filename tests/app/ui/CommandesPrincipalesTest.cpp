@@ -1,4 +1,4 @@
-#include "app/ui/CommandesPrincipales.h"
+#include "app/ui/Feuille1.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "app/CommandesPrincipales.h"
-#include "app/ui/Feuille1.h"
 #include "modele/EtatPartage.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
@@ -34,7 +33,7 @@ TEST_F(CommandesTable, SansProjetChaqueLigneSuitSaTable) {
     SCOPED_TRACE(c.nom);
     int appels = 0;
     std::string statutPendant;
-    DefinitActionPrincipale(f, c.nom, [&](Contexte&) {
+    f.DefinitActionPrincipale(c.nom, [&](Contexte&) {
       ++appels;
       statutPendant = S(f.Panneau(1)->text());
       plateforme.Statut("dans l'action");
@@ -81,7 +80,7 @@ TEST_F(CommandesTable, AvecProjetChaqueGardeSuitSaTable) {
   etat.projet.FichierProg = "P.ISO";
   for (const CommandePrincipale& c : CommandesPrincipales()) {
     int appels = 0;
-    DefinitActionPrincipale(f, c.nom, [&](Contexte&) { ++appels; });
+    f.DefinitActionPrincipale(c.nom, [&](Contexte&) { ++appels; });
     for (const Etat& e : etats) {
       SCOPED_TRACE(std::string(c.nom) + " " + e.config + " " + std::to_string(e.progGenere));
       etat.projet.FichierConfig = e.config;
@@ -106,7 +105,7 @@ TEST_F(CommandesTable, AvecProjetChaqueGardeSuitSaTable) {
 TEST_F(CommandesTable, GenerationEcritSonAideApresLesGardes) {
   Feuille1 f(etat, plateforme);
   std::string statutPendant;
-  DefinitActionPrincipale(f, "gen_prog", [&](Contexte&) { statutPendant = S(f.Panneau(1)->text()); });
+  f.DefinitActionPrincipale("gen_prog", [&](Contexte&) { statutPendant = S(f.Panneau(1)->text()); });
   etat.projet.ProjetEnMemoire = 1;
   etat.projet.FichierConfig = "AUCUN.FCT";
   plateforme.hote.statuts.clear();

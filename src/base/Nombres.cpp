@@ -52,24 +52,27 @@ double Convertit(std::string_view s) {
   double v = 0.0;
   const std::errc erreur = std::from_chars(premier, dernier, v).ec;
   if (erreur == std::errc::result_out_of_range) {
-    // Beyond a double: infinity when the decimal exponent is positive, else zero.
-    long exposant = 0;
+    // Beyond a double: infinity when the number's decimal magnitude is positive, else zero. The
+    // exponent is read saturated, so that no text can overflow the sum below.
+    constexpr long long kExposantMax = 1'000'000'000;
+    long long exposant = 0;
     const char* e = std::find(premier, dernier, 'E');
     if (e != dernier) {
       const char* x = e + 1;
       const bool moins = x != dernier && *x == '-';
       if (x != dernier && (*x == '+' || *x == '-')) ++x;
-      if (std::from_chars(x, dernier, exposant).ec != std::errc()) exposant = 100000;
+      for (; x != dernier && Chiffre(*x); ++x) exposant = std::min(exposant * 10 + (*x - '0'), kExposantMax);
       if (moins) exposant = -exposant;
     }
-    long entiers = 0, zeros = 0;
+    long long entiers = 0, zeros = 0;
     const char* c = premier;
     while (c != e && *c == '0') ++c;
     while (c != e && Chiffre(*c)) ++c, ++entiers;
     if (entiers == 0 && c != e && *c == '.')
       for (++c; c != e && *c == '0'; ++c) ++zeros;
-    const long grandeur = (entiers > 0 ? entiers : -zeros) + exposant;
-    v = grandeur > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    const bool nul = entiers == 0 && std::none_of(c, e, [](char d) { return d >= '1' && d <= '9'; });
+    const long long grandeur = (entiers > 0 ? entiers : -zeros) + exposant;
+    v = !nul && grandeur > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (erreur != std::errc()) {
     v = 0.0;
   }

@@ -254,9 +254,10 @@ bool PrendMatiere(EtatPartage& etat, Hote& hote, ClasseMatiere classe) {
     case ClasseMatiere::Taraudage: vc = m.MatVcTaraudage; break;
     case ClasseMatiere::Aucune: return false;
   }
-  // A speed no cycle can hold reads as a file that cannot be read: the type's own values stand.
+  // A speed no cycle can hold, or a negative speed or feed, reads as a file that cannot be read:
+  // the type's own values stand.
   const auto vitesse = VersEntier16(vc);
-  if (!vitesse) {
+  if (!vitesse || *vitesse < 0 || (avance && *avance < 0)) {
     SignaleMatiereIllisible(hote, AjouteBackslash(etat.projet.RepProjet) + "Matiere.MAT");
     return false;
   }

@@ -9,18 +9,26 @@
 namespace quelor {
 namespace {
 
-// The few character references a keyword may hold.
-std::string DecodeEntites(std::string texte) {
-  static const std::pair<const char*, const char*> kEntites[] = {
-      {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}, {"&nbsp;", " "}};
-  for (const auto& [entite, caractere] : kEntites) {
-    std::size_t p = 0;
-    while ((p = texte.find(entite, p)) != std::string::npos) {
-      texte.replace(p, std::char_traits<char>::length(entite), caractere);
-      p += std::char_traits<char>::length(caractere);
-    }
+// The few character references a keyword may hold, decoded in one pass: a text of entities end to
+// end costs its length, and "&amp;lt;" stays "&lt;" as a browser shows it.
+std::string DecodeEntites(std::string_view texte) {
+  static constexpr std::pair<std::string_view, char> kEntites[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&apos;", '\''}, {"&nbsp;", ' '}};
+  std::string decode;
+  decode.reserve(texte.size());
+  for (std::size_t p = 0; p < texte.size();) {
+    bool remplace = false;
+    if (texte[p] == '&')
+      for (const auto& [entite, caractere] : kEntites)
+        if (texte.substr(p, entite.size()) == entite) {
+          decode += caractere;
+          p += entite.size();
+          remplace = true;
+          break;
+        }
+    if (!remplace) decode += texte[p++];
   }
-  return texte;
+  return decode;
 }
 
 bool CommencePar(std::string_view texte, std::string_view debut) {
@@ -92,7 +100,7 @@ std::vector<MotCle> MotsClesAide(std::string_view html) {
   std::vector<MotCle> mots;
   for (std::size_t p = html.find('<'); p != std::string_view::npos; p = html.find('<', p + 1)) {
     if (const auto lien = LienMotCle(html, p)) {
-      const std::string mot = Trim(DecodeEntites(std::string(lien->mot)));
+      const std::string mot = Trim(DecodeEntites(lien->mot));
       if (!mot.empty()) mots.push_back({mot, std::string(lien->ancre)});
       p = lien->fin - 1;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -33,6 +34,23 @@ TEST(ValeurTexte, HorsDesDoubles) {
   EXPECT_EQ(ValeurTexte("123E99999999999999999999"), std::numeric_limits<double>::infinity());
   EXPECT_FALSE(NombreExact("1E400"));
   EXPECT_EQ(NombreExact("+1.5E+2"), 150.0);
+}
+
+// An exponent at the end of the integers once overflowed the magnitude and read as zero.
+TEST(ValeurTexte, ExposantsImmenses) {
+  constexpr double kInfini = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, double> cas[] = {
+      {"1E9223372036854775807", kInfini},    {"99E9223372036854775807", kInfini},
+      {"-1E9223372036854775807", -kInfini},  {"1E9223372036854775806", kInfini},
+      {"1E9223372036854775808", kInfini},    {"1E+99999999999999999999999", kInfini},
+      {"0.001E9223372036854775807", kInfini}, {"1E-9223372036854775808", 0},
+      {"1E-99999999999999999999999", 0},     {"0E9223372036854775807", 0},
+      {"0.000E9223372036854775807", 0},
+  };
+  for (const auto& [texte, v] : cas) {
+    EXPECT_EQ(ValeurTexte(texte), v) << texte;
+    EXPECT_EQ(NombreExact(texte).has_value(), std::isfinite(v)) << texte;
+  }
 }
 
 TEST(CaractereSaisi, VirguleDecimale) {

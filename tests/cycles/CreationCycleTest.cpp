@@ -279,18 +279,22 @@ TEST_F(Creation, MatiereIlliseGardeLesValeursDuType) {
 TEST_F(Creation, VitesseMatiereHorsEntiersIllisible) {
   struct Cas {
     const char* vc;
+    const char* f;
     int attendue;  // the cycle's Vc; 100 is the roughing type's own
     bool illisible;
   };
-  for (const Cas& cas : {Cas{"1e300", 100, true}, Cas{"-1e300", 100, true}, Cas{"32768", 100, true},
-                         Cas{"32767", 32767, false}, Cas{"-32768", -32768, false}}) {
-    test::Ecrit(dossier / "Matiere.MAT", std::string("\"ACIER\",\"XC48\"\r\n") + cas.vc +
-                                             ",.25,250,.08\r\n120,.12,30,.05\r\n40,.15,90,12.5\r\n");
+  for (const Cas& cas : {Cas{"1e300", ".25", 100, true}, Cas{"-1e300", ".25", 100, true},
+                         Cas{"1E9223372036854775807", ".25", 100, true}, Cas{"32768", ".25", 100, true},
+                         Cas{"-32768", ".25", 100, true}, Cas{"-5", ".25", 100, true},
+                         Cas{"180", "-.25", 100, true}, Cas{"0", ".25", 0, false},
+                         Cas{"32767", ".25", 32767, false}}) {
+    test::Ecrit(dossier / "Matiere.MAT", std::string("\"ACIER\",\"XC48\"\r\n") + cas.vc + "," + cas.f +
+                                             ",250,.08\r\n120,.12,30,.05\r\n40,.15,90,12.5\r\n");
     hote.messages.clear();
     etat.cycle.TypeCycle = 1;
     PrepareCreation(etat, hote, Procedure::Ebauche);
     EXPECT_EQ(etat.cycle.Vc, cas.attendue) << cas.vc;
-    EXPECT_EQ(etat.cycle.AvanceTour, cas.illisible ? 0.3f : 0.25f) << cas.vc;
+    EXPECT_EQ(etat.cycle.AvanceTour, cas.illisible ? 0.3f : 0.25f) << cas.vc << " " << cas.f;
     ASSERT_EQ(hote.messages.size(), cas.illisible ? 1u : 0u) << cas.vc;
     if (cas.illisible) {
       EXPECT_NE(hote.messages[0].texte.find(dossier / "Matiere.MAT"), std::string::npos);

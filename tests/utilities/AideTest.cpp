@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,14 @@ TEST_P(LiensMotsCles, Lus) {
 
 const std::string kLong(50000, 'x');
 
+std::string Repete(std::string_view motif, std::size_t fois) {
+  std::string t;
+  t.reserve(motif.size() * fois);
+  for (std::size_t i = 0; i < fois; ++i) t += motif;
+  return t;
+}
+const std::string kEntites = Repete("&amp;", 400000);
+
 INSTANTIATE_TEST_SUITE_P(
     Table, LiensMotsCles,
     ::testing::Values(
@@ -70,7 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kLong, "a"}, {"B", "b"}}},
         CasLiens{"AncreImmense", "<a class=\"motcle\" href=\"#" + kLong + "\">A</a>", {{"A", kLong}}},
         CasLiens{"BlancsImmenses", "<a" + std::string(50000, ' ') + "class=\"motcle\" href=\"#a\">A</a>", {{"A", "a"}}},
-        CasLiens{"ImmenseSansFin", "<a class=\"motcle\" href=\"#a\">" + kLong, {}}),
+        CasLiens{"ImmenseSansFin", "<a class=\"motcle\" href=\"#a\">" + kLong, {}},
+        CasLiens{"Entites", "<a class=\"motcle\" href=\"#a\">&lt;&gt;&quot;&#39;&apos;a&nbsp;b&amp;</a>",
+                 {{"<>\"''a b&", "a"}}},
+        // One decoding, as a browser's: "&amp;lt;" shows "&lt;"; what is no known entity stays.
+        CasLiens{"EntiteUneFois", "<a class=\"motcle\" href=\"#a\">&amp;lt;&amp;amp;</a>", {{"&lt;&amp;", "a"}}},
+        CasLiens{"EntitesInconnuesOuCoupees", "<a class=\"motcle\" href=\"#a\">&eacute;&&am;&amp</a>",
+                 {{"&eacute;&&am;&amp", "a"}}},
+        // Two megabytes of entities, decoded end to end (see bench/AideBench.cpp for the time).
+        CasLiens{"EntitesImmenses", "<a class=\"motcle\" href=\"#a\">" + kEntites + "</a>",
+                 {{std::string(kEntites.size() / 5, '&'), "a"}}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Aide, LaPageLivreeALesSiens) {

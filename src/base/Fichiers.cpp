@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +115,7 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
   }
   const auto temporaire = EcritTemporaire(cible, octets, erreur);
   if (!temporaire) return false;
-  if (std::rename(temporaire->c_str(), cible.c_str()) != 0) {
+  if (AppelsDesEcritures().renomme(temporaire->c_str(), cible.c_str()) != 0) {
     if (erreur) *erreur = std::strerror(errno);
     std::error_code ec;
     fs::remove(fs::path(*temporaire), ec);
@@ -127,8 +128,10 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets, std::
 bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string* cheminEchec, std::string* erreur) {
   struct Place {
     std::string temporaire, cible;
-    std::string ancien;  // a second name of the old file until the new ones are all in place
+    std::string ancien;  // the old file's second name until the new ones are all in place
+    bool lie = false;    // that name is a hard link: the old file is still at `cible` too
     bool existait = false;
+    bool placee = false;  // the new file is at `cible`
   };
   std::vector<Place> places;
   const auto retire = [](const std::string& chemin) {
@@ -136,7 +139,8 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
     fs::remove(fs::path(chemin), ec);
   };
   const auto echec = [&](std::size_t i, const std::string& pourquoi) {
-    for (const Place& p : places) retire(p.temporaire);
+    for (const Place& p : places)
+      if (!p.placee) retire(p.temporaire);
     if (cheminEchec) *cheminEchec = fichiers[i].chemin;
     if (erreur) *erreur = pourquoi;
     return false;
@@ -151,11 +155,13 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
     std::string pourquoi;
     const auto temporaire = EcritTemporaire(cible, fichiers[i].octets, &pourquoi);
     if (!temporaire) return echec(i, pourquoi);
-    places.push_back({*temporaire, cible, {}});
+    places.push_back({*temporaire, cible, {}, false, false, false});
   }
-  // Each old file keeps a second name while its new one replaces it in one rename, so that a
-  // failure half-way can put every old file back; a file system without hard links replaces it
-  // all the same, without that way back.
+  // Each old file keeps a second name while its new one takes its place, so that a failure at any
+  // step can put every old file back: a hard link where the drive has them (the old file stays in
+  // place until the new one replaces it in one rename), else a rename aside, which every drive
+  // allows.
+  const AppelsEcriture& appels = AppelsDesEcritures();
   std::size_t i = 0;
   int code = 0;
   for (; i < places.size(); ++i) {
@@ -164,14 +170,19 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
     p.existait = fs::exists(fs::symlink_status(fs::path(p.cible), ec));
     if (p.existait) {
       const std::string ancien = NomVoisin(p.cible, ".ancien");
-      if (::link(p.cible.c_str(), ancien.c_str()) == 0) p.ancien = ancien;
+      if (appels.lie(p.cible.c_str(), ancien.c_str()) == 0) {
+        p.lie = true;
+      } else if (appels.renomme(p.cible.c_str(), ancien.c_str()) != 0) {
+        code = errno;
+        break;
+      }
+      p.ancien = ancien;
     }
-    if (std::rename(p.temporaire.c_str(), p.cible.c_str()) != 0) {
+    if (appels.renomme(p.temporaire.c_str(), p.cible.c_str()) != 0) {
       code = errno;
-      if (!p.ancien.empty()) retire(p.ancien);
       break;
     }
-    p.temporaire.clear();
+    p.placee = true;
   }
   if (i == places.size()) {
     for (const Place& p : places) {
@@ -180,14 +191,25 @@ bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string*
     }
     return true;
   }
-  for (std::size_t j = i; j-- > 0;) {
+  // Back to the old files, the last one first. An old file whose way back fails keeps its second
+  // name rather than being lost.
+  for (std::size_t j = i + 1; j-- > 0;) {
     const Place& p = places[j];
-    if (!p.ancien.empty())
-      std::rename(p.ancien.c_str(), p.cible.c_str());
-    else if (!p.existait)
+    if (!p.ancien.empty()) {
+      if (p.lie && !p.placee)
+        retire(p.ancien);  // the old file never left its place
+      else
+        appels.renomme(p.ancien.c_str(), p.cible.c_str());
+    } else if (!p.existait && p.placee) {
       retire(p.cible);
+    }
   }
   return echec(i, std::strerror(code));
+}
+
+AppelsEcriture& AppelsDesEcritures() {
+  static AppelsEcriture appels{::rename, ::link};
+  return appels;
 }
 
 bool EcritFichier(Hote& hote, const std::string& chemin, const std::string& octets) {

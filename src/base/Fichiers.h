@@ -21,14 +21,21 @@ bool EcritFichierSur(const std::string& chemin, const std::string& octets,
 // Several files that stand or fall together: all are written to temporary files first, and only
 // when every one is complete are they renamed over the old ones; a folder standing in a file's
 // place, or a file the user may not write, fails them all first. On failure every old file is as
-// it was (a rename that fails half-way puts back the ones already replaced), `cheminEchec` names
-// the file and `erreur` says why.
+// it was (a step that fails half-way puts back the ones already replaced, on drives without hard
+// links too), `cheminEchec` names the file and `erreur` says why.
 struct FichierAEcrire {
   std::string chemin;
   std::string octets;
 };
 bool EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, std::string* cheminEchec = nullptr,
                        std::string* erreur = nullptr);
+
+// The calls that put files in place and keep old ones aside, for a test to make any of them fail.
+struct AppelsEcriture {
+  int (*renomme)(const char* de, const char* vers);
+  int (*lie)(const char* de, const char* vers);
+};
+AppelsEcriture& AppelsDesEcritures();
 
 // The same, a failure reported in a critical box titled "Erreur" that names the file.
 bool EcritFichier(Hote& hote, const std::string& chemin, const std::string& octets);

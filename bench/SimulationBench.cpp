@@ -84,7 +84,7 @@ void Charges(EtatPartage& etat, HoteMuet& hote) {
     const int t = etat.cycle.TypeCycle;
     if (t == 1 || t == 3 || t == 7 || t == 8 || t == 12 || t == 13 || t == 41 || t == 42) ChargeContour(etat, hote, ".PTF");
     if (t == 1) ChargeContour(etat, hote, ".PTB");
-    etat.NbPoints = static_cast<std::int16_t>(NbPointsListe(etat.PointsContour));
+    etat.NbPoints = static_cast<std::int16_t>(NbPointsContour(etat.PointsContour));
   }
 }
 

@@ -28,7 +28,8 @@ void PointBrut(PointContour& p, std::int16_t numero, float x, float z) {
 bool ChargeContourFini(EtatPartage& etat, Hote& hote) {
   etat.ExtFichier = ".PTF";
   if (!ChargeContour(etat, hote, ".PTF")) return false;
-  etat.NbPoints = static_cast<std::int16_t>(NbPointsListe(etat.PointsContour));
+  // Its last point is point 50 at most: a 51st record of the file is no point of it.
+  etat.NbPoints = static_cast<std::int16_t>(NbPointsContour(etat.PointsContour));
   if (etat.NbPoints > 0) return true;
   // An empty finished contour has no last point to close the raw stock on: it is as unusable as
   // a missing one.

@@ -1,6 +1,5 @@
 #include "contour/GrilleContour.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -141,7 +140,7 @@ std::string& GrilleContour::CelluleCourante() {
   return cellules_[static_cast<std::size_t>(etat_.LigneGrille)][static_cast<std::size_t>(etat_.ColonneGrille)];
 }
 
-int GrilleContour::Compte() const { return std::min(NbPointsListe(etat_.PointsContour), kLignes); }
+int GrilleContour::Compte() const { return NbPointsContour(etat_.PointsContour); }
 
 void GrilleContour::RemplitLigne(int ligne) {
   const PointContour& p = etat_.PointsContour[static_cast<std::size_t>(ligne)];
@@ -169,8 +168,8 @@ void GrilleContour::Ouvre() {
   texte_.clear();
   longueurMax_ = 9;
 
-  // A 51st point can only come from a foreign file: it has no row and could never be saved, so the
-  // list is ended at point 50 and the count stays within the grid.
+  // A 51st record can only come from a copied or foreign file: it is no point of the contour, has
+  // no row and could never be saved, so it is cleared lest a delete pull it into row 50.
   PointContour& dernier = Point(etat_, kLignes + 1);
   if (Compte() >= kLignes && dernier.LigneArc != 0) {
     dernier.X = dernier.Z = dernier.Rayon = 0;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "modele/PointContour.h"
+
 namespace quelor {
 
 struct EtatPartage;
@@ -17,7 +19,7 @@ inline constexpr int kToucheBas = 40;
 
 class GrilleContour {
  public:
-  static constexpr int kLignes = 50;   // point rows 1..50 under the heading row 0
+  static constexpr int kLignes = kPointsContour;  // point rows 1..50 under the heading row 0
   static constexpr int kColonnes = 5;  // X, Z, line or arc, radius, direction; column 0 heads rows
 
   explicit GrilleContour(EtatPartage& etat);

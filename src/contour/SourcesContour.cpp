@@ -29,7 +29,8 @@ bool CopieContour(EtatPartage& etat, Hote& hote) {
   const bool charge = ChargeContour(etat, hote, ".PTF");
   etat.cycle.NumCycle = numCycle;
   if (!charge) return false;
-  etat.NbPoints = static_cast<std::int16_t>(NbPointsListe(etat.PointsContour));
+  // The copy keeps every record of the source file, a 51st one included.
+  etat.NbPoints = static_cast<std::int16_t>(NbEnregistrementsContour(etat.PointsContour));
   return SauveContour(etat, hote, etat.NbPoints, ".PTF");
 }
 

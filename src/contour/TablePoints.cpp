@@ -42,12 +42,6 @@ std::string Marque(char c) {
 
 }  // namespace
 
-int CompteTablePoints(const TableauPoints& points) {
-  for (int i = 1; i <= 51; ++i)
-    if (points[static_cast<std::size_t>(i)].LigneArc == 0) return i - 1;
-  return 51;
-}
-
 PageTablePoints MiseEnPageTablePoints(const CycleCourant& cycle, const TableauPoints& points, int nb) {
   nb = nb < 0 ? 0 : nb > 51 ? 51 : nb;
   PageTablePoints page;

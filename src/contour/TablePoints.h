@@ -10,11 +10,8 @@ namespace quelor {
 
 using PageTablePoints = PageImprimee;
 
-// The points the table prints: the index of the first point 1..51 without a line-or-arc mark,
-// minus one; 51 when all of them have one.
-int CompteTablePoints(const TableauPoints& points);
-
-// The page for `nb` points (0 to 51) of `points`, for the current cycle.
+// The page for `nb` points (0 to 51) of `points`, for the current cycle: the table prints the
+// list's records as they stand (`NbEnregistrementsContour`).
 PageTablePoints MiseEnPageTablePoints(const CycleCourant& cycle, const TableauPoints& points, int nb);
 
 }  // namespace quelor

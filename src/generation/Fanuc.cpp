@@ -163,10 +163,11 @@ void PostFanuc::CorpsFiletage() {
   ExigePositif(static_cast<float>(cycle_.NbPasses));
   const float profondeur = cycle_.Profondeur;
   const float x = XFondFilet();
+  // P and Q in micrometres: the control takes whole numbers only there.
   const float milliemes = profondeur * 1000.f;
   const float passe = milliemes / static_cast<float>(cycle_.NbPasses);
-  Bloc({cfg_.GFiletage, Mot("X", x), Mot("Z", cycle_.ZFin), MotSimple("P", milliemes), MotSimple("Q", Entier(passe)),
-        Mot("F", cycle_.PasFiletage)});
+  Bloc({cfg_.GFiletage, Mot("X", x), Mot("Z", cycle_.ZFin), MotSimple("P", Entier(milliemes)),
+        MotSimple("Q", Entier(passe)), Mot("F", cycle_.PasFiletage)});
 }
 
 float PostFanuc::XFondFilet() const {
@@ -177,9 +178,10 @@ float PostFanuc::XFondFilet() const {
 
 void PostFanuc::CorpsDefoncage() {
   Bloc({cfg_.GDefoncage, "R1.0"});
+  // The step in whole micrometres, as the threading's P and Q.
   const float pas = cycle_.PasZ * 1000.f;
-  Bloc({cfg_.GDefoncage, Mot("X", cycle_.DiamFondGorge), Mot("Z", cycle_.ZFinGorge), "P1000", MotSimple("Q", pas),
-        Mot("F", cycle_.AvanceTour)});
+  Bloc({cfg_.GDefoncage, Mot("X", cycle_.DiamFondGorge), Mot("Z", cycle_.ZFinGorge), "P1000",
+        MotSimple("Q", Entier(pas)), Mot("F", cycle_.AvanceTour)});
 }
 
 void PostFanuc::BlocTempo(float duree) {

@@ -79,12 +79,20 @@ class PostGEF21iT : public PostFanuc {
   // "R" the finishing allowance behind a "0" (R0.05, and R01.0 for a whole millimetre); "P" the
   // thread depth and "Q" twice the depth of one pass, in thousandths of a millimetre.
   void CorpsFiletage() override {
-    Bloc({cfg_.GFiletage, "P010060", "Q100", "R0" + Nombre(cycle_.DernierePasse)});
+    Bloc({cfg_.GFiletage, "P010060", "Q100", MotR0(cycle_.DernierePasse)});
     ExigePositif(static_cast<float>(cycle_.NbPasses));
     const float profondeur = cycle_.Profondeur;
     const float q = 2.f * profondeur / static_cast<float>(cycle_.NbPasses);
     Bloc({cfg_.GFiletage, Mot("X", XFondFilet()), Mot("Z", cycle_.ZFin), MotSimple("P", Entier(profondeur * 1000.f)),
           MotSimple("Q", Entier(q * 1000.f)), Mot("F", cycle_.PasFiletage)});
+  }
+
+  // "R", the "0" and the value's digits. A negative value keeps its sign in front of the "0": "R0-.5"
+  // would read as no number, "R-0.5" reads as the value.
+  std::string MotR0(float v) {
+    const std::string texte = Nombre(v);
+    if (texte.front() == '-') return "R-0" + texte.substr(1);
+    return "R0" + texte;
   }
 
   // "P" the radial depth from the approach to the groove bottom and "Q" the step along Z, in

@@ -39,12 +39,6 @@ float LitSimple(const unsigned char* p) {
 
 }  // namespace
 
-int NbPointsListe(const TableauPoints& points) {
-  for (int i = 1; i <= 51; ++i)
-    if (points[static_cast<std::size_t>(i)].LigneArc == 0) return i - 1;
-  return 51;
-}
-
 void EffacePoints(TableauPoints& points) {
   for (std::size_t i = 1; i <= 51; ++i) {
     PointContour& p = points[i];

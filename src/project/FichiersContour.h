@@ -10,10 +10,6 @@ namespace quelor {
 struct EtatPartage;
 class Hote;
 
-// Number of points of a list: the index of the first point 1..51 without a line-or-arc mark,
-// minus one; 51 when all of them have one.
-int NbPointsListe(const TableauPoints& points);
-
 // Points 1 to 51: X, Z and radius 0, no mark and no direction; point numbers stay.
 void EffacePoints(TableauPoints& points);
 

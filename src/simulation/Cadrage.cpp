@@ -8,7 +8,6 @@
 #include "base/Hote.h"
 #include "base/Procedures.h"
 #include "contour/VueDXF.h"
-#include "generation/cadre/ReglesGeneration.h"
 #include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"

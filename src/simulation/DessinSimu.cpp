@@ -4,7 +4,6 @@
 
 #include "base/Hote.h"
 #include "base/TexteNombre.h"
-#include "generation/cadre/ReglesGeneration.h"
 #include "modele/EtatPartage.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"

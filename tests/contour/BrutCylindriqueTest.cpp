@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "modele/EtatPartage.h"
 #include "support/Contour.h"
@@ -127,6 +129,53 @@ TEST_F(Brut, PointDeDepartDeLImportDXF) {
   ASSERT_TRUE(PrepareImportBrut(etat, hote));
   EXPECT_EQ(etat.XPointDepart, 20.5f);
   EXPECT_EQ(etat.ZPointDepart, 1.f);
+}
+
+// The raw stock closes on the finished contour's last point: point 50 at most. A file of 51
+// records (a copy keeps every record) has a 51st one far off the part, which is no point of it.
+TEST_F(Brut, LeBrutPartDuDernierPointDuContour) {
+  struct Cas {
+    int enregistrements;
+    float xe, ze;  // the corner E expected
+  };
+  const Cas cas[] = {{1, 21, -1}, {3, 23, -3}, {50, 70, -50}, {51, 70, -50}};
+  for (const Cas& c : cas) {
+    std::string fini;
+    for (int k = 1; k <= c.enregistrements; ++k) {
+      const bool loin = k == 51;
+      fini += Enregistrement(static_cast<std::int16_t>(k), loin ? 900.f : 20.f + static_cast<float>(k),
+                             loin ? -900.f : -static_cast<float>(k), 'L');
+    }
+    test::Ecrit(dossier / "CYCLE3.PTF", fini);
+    const struct {
+      const char* quoi;
+      const char* sens;
+      bool import;
+      int point;  // the raw-stock point that is E; 0: the import's start point
+    } usages[] = {
+        {"axial cylinder", "A", false, 1},
+        {"radial cylinder", "R", false, 4},
+        {"axial DXF import", "A", true, 0},
+    };
+    for (const auto& u : usages) {
+      SCOPED_TRACE(std::to_string(c.enregistrements) + " records, " + u.quoi);
+      etat.cycle.TypeEbauche = u.sens;
+      etat.XPointDepart = etat.ZPointDepart = 0;
+      if (u.import) {
+        ASSERT_TRUE(PrepareImportBrut(etat, hote));
+        EXPECT_EQ(etat.XPointDepart, c.xe);
+        EXPECT_EQ(etat.ZPointDepart, c.ze);
+        EXPECT_EQ(etat.NbPoints, std::min(c.enregistrements, 50));
+      } else {
+        ASSERT_TRUE(CreeBrutCylindrique(etat, hote));
+        const std::string brut = test::Lit(dossier / "CYCLE3.PTB");
+        ASSERT_EQ(brut.size(), 64u);
+        EXPECT_EQ(brut.substr(16u * static_cast<std::size_t>(u.point - 1), 16),
+                  Enregistrement(static_cast<std::int16_t>(u.point), c.xe, c.ze, 'L'));
+      }
+    }
+  }
+  EXPECT_TRUE(hote.messages.empty());
 }
 
 TEST_F(Brut, DimensionsSansFichierBrut) {

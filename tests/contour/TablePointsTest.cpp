@@ -42,7 +42,7 @@ TEST_F(Table, CinquantePoints) {
     p.Rayon = k % 2 ? 0 : 0.25f;
     p.Sens = k % 2 ? 'H' : 'T';
   }
-  ASSERT_EQ(CompteTablePoints(points), 50);
+  ASSERT_EQ(NbEnregistrementsContour(points), 50);
   const PageTablePoints page = MiseEnPageTablePoints(cycle, points, 50);
 
   // Seven vertical rules down to 275, the two of the heading band, one rule per row, the bottom.
@@ -84,7 +84,7 @@ TEST_F(Table, AucunPointEtTitreVide) {
   cycle.DesignationCycle.clear();
   cycle.CommentaireOperation.clear();
   points[2].LigneArc = 'L';  // after a hole: not printed
-  ASSERT_EQ(CompteTablePoints(points), 0);
+  ASSERT_EQ(NbEnregistrementsContour(points), 0);
   const PageTablePoints page = MiseEnPageTablePoints(cycle, points, 0);
   EXPECT_EQ(page.textes.front().texte, "Tableau de points du cycle N° : 7 -  - ");
   ASSERT_EQ(page.traits.size(), 10u);
@@ -97,13 +97,13 @@ TEST_F(Table, LeRayonDecideSeul) {
   points[1] = {1, 10, -5, 'L', 3, ' '};
   points[2] = {2, 10, -9, 'A', 0, 'H'};
   points[3] = {3, 12, -9, ' ', 0, 0};
-  ASSERT_EQ(CompteTablePoints(points), 3);
+  ASSERT_EQ(NbEnregistrementsContour(points), 3);
   const PageTablePoints page = MiseEnPageTablePoints(cycle, points, 3);
   EXPECT_EQ(Rangee(page, 27), (std::vector<std::string>{"18:1", "32:10", "72:-5", "120:L", "132:3"}));
   EXPECT_EQ(Rangee(page, 32), (std::vector<std::string>{"18:2", "32:10", "72:-9", "120:A"}));
   EXPECT_EQ(Rangee(page, 37), (std::vector<std::string>{"18:3", "32:12", "72:-9"}));
   for (int k = 1; k <= 51; ++k) points[static_cast<std::size_t>(k)].LigneArc = 'L';
-  EXPECT_EQ(CompteTablePoints(points), 51);
+  EXPECT_EQ(NbEnregistrementsContour(points), 51);
 }
 
 TEST_F(Table, EntetesParTypeDeCycle) {

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "generation/Controleurs.h"
@@ -93,9 +94,44 @@ test::ProjetGeneration ValeursEntieres(int typeCN) {
   return p;
 }
 
-std::string Genere(int typeCN) {
+// Thread depths and grooving steps that single precision puts on half a micrometre: 1.2345 and
+// 2.0005 x 1000 are 1234.5 and 2000.5, 1.2355 and 2.0035 x 1000 are 1235.5 and 2003.5. The first
+// thread's last pass is negative.
+test::ProjetGeneration MicrometresFractionnaires(int typeCN) {
+  test::ProjetGeneration p{test::ConfigFanuc(), test::ProjetArbre(typeCN), {}, {}};
+  int n = 0;
+  const auto ajoute = [&p, &n](CycleCourant c) {
+    c.NumCycle = static_cast<std::int16_t>(++n);
+    p.ordre.push_back(n);
+    p.cycles.push_back({std::move(c), {}, false, true});
+  };
+  for (const auto& [profondeur, passes, derniere] : {std::tuple{1.2345f, 3, -.5f}, std::tuple{1.2355f, 2, .05f}}) {
+    CycleCourant c = CycleDe(2, 0, 5, "FILETAGE");
+    c.XFin = 20;
+    c.ZFin = -30;
+    c.PasFiletage = 2;
+    c.Profondeur = profondeur;
+    c.DernierePasse = derniere;
+    c.NbPasses = static_cast<std::int16_t>(passes);
+    c.LongueurSortie = 1;
+    c.Angle2 = 60;
+    c.TypeFiletage = 1;
+    ajoute(c);
+  }
+  for (float pas : {2.0005f, 2.0035f}) {
+    CycleCourant c = CycleDe(4, 0, 6, "GORGE");
+    c.DiamFondGorge = 30;
+    c.ZFinGorge = -20;
+    c.PasZ = pas;
+    c.AvanceTour = 1;
+    ajoute(c);
+  }
+  return p;
+}
+
+std::string Genere(int typeCN, test::ProjetGeneration (*projet)(int) = ValeursEntieres) {
   test::DossierTemporaire racine;
-  const test::ProjetGeneration p = ValeursEntieres(typeCN);
+  const test::ProjetGeneration p = projet(typeCN);
   test::EcritProjet(p, racine.Chemin());
   EntreeGeneration e;
   e.repProjet = racine / "projet/";
@@ -171,6 +207,49 @@ TEST(Fanuc, LongueursSelonLeDialecte) {
   for (const Cas& c : cas) {
     auto& lignes = programmes[c.typeCN];
     if (lignes.empty()) lignes = Lignes(Genere(c.typeCN));
+    EXPECT_TRUE(Contient(lignes, c.bloc)) << "type " << c.typeCN << " : " << c.bloc << " " << c.pourquoi;
+  }
+}
+
+// A micrometre word (P and Q of threading and grooving, the 10T's D) is a whole number, rounded half
+// to even from the single-precision product; a negative last pass reads as its value.
+TEST(Fanuc, MicrometresEntiers) {
+  struct Cas {
+    int typeCN;
+    const char* bloc;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      // FANUC 0T-1T
+      {4, "G76 P011060 Q100 R-.5", ""},
+      {4, "G76 X17.531 Z-30.0 P1234 Q412 F2.0", "1234.5 goes to the even 1234; Q is 1234.5 / 3 = 411.5"},
+      {4, "G76 P011060 Q100 R.05", ""},
+      {4, "G76 X17.529 Z-30.0 P1236 Q618 F2.0", "1235.5 goes to the even 1236; 617.75 to 618"},
+      {4, "G75 X30.0 Z-20.0 P1000 Q2000 F1.0", "2000.5 goes to the even 2000"},
+      {4, "G75 X30.0 Z-20.0 P1000 Q2004 F1.0", "2003.5 goes to the even 2004"},
+      // FANUC 0TD: the 0T-1T's blocks in the plain form
+      {11, "G76 P011060 Q100 R-.5", ""},
+      {11, "G76 X17.531 Z-30 P1234 Q412 F2", ""},
+      {11, "G76 X17.529 Z-30 P1236 Q618 F2", ""},
+      {11, "G75 X30 Z-20 P1000 Q2000 F1", ""},
+      {11, "G75 X30 Z-20 P1000 Q2004 F1", ""},
+      // FANUC 10T-11T-15T: depth and step in millimetres, one pass in micrometres
+      {5, "G76 X17.531 Z-30.0 K1.2345 D412 F2.0 A60", ""},
+      {5, "G76 X17.529 Z-30.0 K1.2355 D618 F2.0 A60", ""},
+      {5, "G75 X30.0 Z-20.0 I1.0 K2.0005 F1.0", ""},
+      {5, "G75 X30.0 Z-20.0 I1.0 K2.0035 F1.0", ""},
+      // GE FANUC 21i-T
+      {12, "G76 P010060 Q100 R-0.5", "the sign before the opening 0: R0-.5 reads as no number"},
+      {12, "G76 X17.531 Z-30.0 P1234 Q823 F2.0", "Q is 2 x 1.2345 / 3 x 1000 = 823"},
+      {12, "G76 P010060 Q100 R0.05", "a positive value keeps its opening 0"},
+      {12, "G76 X17.529 Z-30.0 P1236 Q1236 F2.0", ""},
+      {12, "G75 X30.0 Z-20.0 P11000 Q2000 F1.0", ""},
+      {12, "G75 X30.0 Z-20.0 P11000 Q2004 F1.0", ""},
+  };
+  std::map<int, std::vector<std::string>> programmes;
+  for (const Cas& c : cas) {
+    auto& lignes = programmes[c.typeCN];
+    if (lignes.empty()) lignes = Lignes(Genere(c.typeCN, MicrometresFractionnaires));
     EXPECT_TRUE(Contient(lignes, c.bloc)) << "type " << c.typeCN << " : " << c.bloc << " " << c.pourquoi;
   }
 }

@@ -53,7 +53,7 @@ TEST_F(FichiersContour, ChargementEffaceAvant) {
   Points(20);  // a longer contour in memory
   etat.PointsContour[0].X = 99;
   ASSERT_TRUE(ChargeContour(etat, hote, ".PTF"));
-  EXPECT_EQ(NbPointsListe(etat.PointsContour), 3);
+  EXPECT_EQ(NbEnregistrementsContour(etat.PointsContour), 3);
   EXPECT_EQ(etat.PointsContour[2].X, 20.f);
   EXPECT_EQ(etat.PointsContour[4].LigneArc, 0);
   EXPECT_EQ(etat.PointsContour[4].X, 0.f);
@@ -66,17 +66,17 @@ TEST_F(FichiersContour, ComptesDePoints) {
   SauveContour(etat, hote, 50, ".PTF");
   EffacePoints(etat.PointsContour);
   ChargeContour(etat, hote, ".PTF");
-  EXPECT_EQ(NbPointsListe(etat.PointsContour), 50);
+  EXPECT_EQ(NbEnregistrementsContour(etat.PointsContour), 50);
   EXPECT_EQ(etat.PointsContour[51].LigneArc, 0);
   // A record without a mark in the middle ends the list there.
   etat.PointsContour[4].LigneArc = 0;
   SauveContour(etat, hote, 6, ".PTF");
   ChargeContour(etat, hote, ".PTF");
-  EXPECT_EQ(NbPointsListe(etat.PointsContour), 3);
+  EXPECT_EQ(NbEnregistrementsContour(etat.PointsContour), 3);
   EXPECT_EQ(etat.PointsContour[5].LigneArc, 'L');
   SauveContour(etat, hote, 0, ".PTF");
   ChargeContour(etat, hote, ".PTF");
-  EXPECT_EQ(NbPointsListe(etat.PointsContour), 0);
+  EXPECT_EQ(NbEnregistrementsContour(etat.PointsContour), 0);
 }
 
 TEST_F(FichiersContour, FichierAbsent) {
@@ -88,7 +88,7 @@ TEST_F(FichiersContour, FichierAbsent) {
   EXPECT_EQ(hote.messages[0].icone, Icone::Aucune);
   EXPECT_EQ(hote.messages[0].titre, "Erreur");
   EXPECT_EQ(etat.ErreurCycle, 1);
-  EXPECT_EQ(NbPointsListe(etat.PointsContour), 2);  // the points stay
+  EXPECT_EQ(NbEnregistrementsContour(etat.PointsContour), 2);  // the points stay
   ChargeContour(etat, hote, ".PTF");
   EXPECT_EQ(hote.messages[1].texte.rfind("Fichier de définition du contour fini du cycle non trouvé !\r", 0), 0u);
 }
@@ -100,7 +100,7 @@ TEST_F(FichiersContour, FichierTropLong) {
   test::Ecrit(dossier / "CYCLE3.PTF", octets);
   ASSERT_TRUE(ChargeContour(etat, hote, ".PTF"));
   EXPECT_EQ(etat.PointsContour[51].LigneArc, 'L');
-  EXPECT_EQ(NbPointsListe(etat.PointsContour), 51);
+  EXPECT_EQ(NbEnregistrementsContour(etat.PointsContour), 51);
 }
 
 TEST_F(FichiersContour, FichierTronqueEnErreur) {
@@ -114,7 +114,7 @@ TEST_F(FichiersContour, FichierTronqueEnErreur) {
   EXPECT_EQ(hote.messages[0].texte,
             "Fichier de définition du contour fini du cycle non trouvé !\r   Modifier et valider le CYCLE3.");
   EXPECT_EQ(etat.ErreurCycle, 1);
-  EXPECT_EQ(NbPointsListe(etat.PointsContour), 0);  // nothing of the other contour is left
+  EXPECT_EQ(NbEnregistrementsContour(etat.PointsContour), 0);  // nothing of the other contour is left
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void ImprimeTablePoints(Contexte& ctx) {
                          "Impression d'un tableau de points", Icone::Question, Boutons::OuiNon, 1));
   if (etat.Reponse != kRepOui) return;
 
-  const int nb = CompteTablePoints(etat.PointsContour);
+  const int nb = NbEnregistrementsContour(etat.PointsContour);
   etat.NbPoints = static_cast<std::int16_t>(nb);
   if (!ImprimePage(plateforme, MiseEnPageTablePoints(etat.cycle, etat.PointsContour, nb)))
     plateforme.Message("Impression annulée ou Erreur imprimante", "Erreur imprimante", Icone::Critique);

@@ -28,13 +28,6 @@ void ChoixGamme(const ConfigMachine& c, float& nRotation, std::string& codeGamme
     if (static_cast<float>(g.mini) <= nRotation && nRotation <= static_cast<float>(g.maxi)) codeGamme = g.code;
 }
 
-// Points 1 to 50 only: a file of 51 records (the copy keeps all of a file) is still a contour of 50.
-int NbPointsContour(const TableauPoints& points) {
-  for (int i = 1; i <= kPointsContour; ++i)
-    if (points[static_cast<std::size_t>(i)].LigneArc == 0) return i - 1;
-  return kPointsContour;
-}
-
 std::string LigneQuestion(std::string_view debut, std::string_view question, std::string_view reponse) {
   std::string ligne = std::string(debut) + TexteCommentaire(question);
   // Columns are characters, not bytes: an accented label keeps its answer in column 23.

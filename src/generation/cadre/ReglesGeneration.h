@@ -1,11 +1,8 @@
 #pragma once
-// Rules every post-processor shares: the spindle speed range, the count of contour points and the
-// question lines of the header.
+// Rules every post-processor shares: the spindle speed range and the question lines of the header.
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "modele/PointContour.h"
 
 namespace quelor {
 
@@ -19,10 +16,6 @@ bool GammesConfigurees(const ConfigMachine& config);
 // Otherwise a speed below range 1 is raised to its minimum, and the last of ranges 1 to 5 whose
 // bounds hold the speed gives its code; when none does, the code stays what it was.
 void ChoixGamme(const ConfigMachine& config, float& nRotation, std::string& codeGamme);
-
-// The points of a loaded contour for the generation and the simulation: those before the first of
-// points 1 to 50 without a line-or-arc mark (50 when all have one, whatever point 51 holds).
-int NbPointsContour(const TableauPoints& points);
 
 // One question line: `debut` (the opening "(", or a block number and "(" where a controller
 // numbers them), the label, blanks up to column 22, then ": ", the answer and ")". A label that

@@ -59,19 +59,6 @@ TEST(ChoixGamme, SansGammeOuCodeVide) {
   EXPECT_EQ(code, "") << "range 3 holds the speed and has no code";
 }
 
-TEST(NbPointsContour, FinDeListe) {
-  TableauPoints p{};
-  EXPECT_EQ(NbPointsContour(p), 0);
-  for (int i = 1; i <= 12; ++i) p[static_cast<std::size_t>(i)].LigneArc = 'L';
-  EXPECT_EQ(NbPointsContour(p), 12);
-  p[5].LigneArc = ' ';
-  EXPECT_EQ(NbPointsContour(p), 12) << "a blank mark is a point";
-  for (int i = 1; i <= 50; ++i) p[static_cast<std::size_t>(i)].LigneArc = 'A';
-  EXPECT_EQ(NbPointsContour(p), 50);
-  p[51].LigneArc = 'L';
-  EXPECT_EQ(NbPointsContour(p), 50) << "a 51st record, as a copied file holds, is no point of the contour";
-}
-
 TEST(LignesQuestions, ReponseEnColonne23) {
   const struct {
     const char* debut;

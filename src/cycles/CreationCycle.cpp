@@ -9,6 +9,7 @@
 #include "base/Procedures.h"
 #include "cycles/CalculsCoupe.h"
 #include "modele/EtatPartage.h"
+#include "project/CommandesProjet.h"
 #include "project/FichierProjet.h"
 #include "project/FichiersContour.h"
 #include "project/FichiersCycle.h"
@@ -179,6 +180,16 @@ const IdentiteCycle* Identite(int type) {
 const char* DesignationFiletage(std::int16_t typeFiletage) {
   // Only the two kinds have a designation; any other keeps the exterior one, as the form's default.
   return typeFiletage == 2 ? "Cycle de filetage intérieur" : "Cycle de filetage extérieur";
+}
+
+std::vector<std::string> DesignationsDesCycles() {
+  std::vector<std::string> d;
+  for (const IdentiteCycle& id : kIdentites) d.emplace_back(id.designation);
+  for (const std::int16_t filetage : {1, 2}) d.emplace_back(DesignationFiletage(filetage));
+  for (int type = 1; type <= 42; ++type)
+    for (const int filetage : {1, 2})
+      if (std::string u = DesignationDuType(type, filetage); !u.empty()) d.push_back(std::move(u));
+  return d;
 }
 
 ImageOutil ImageOutilType(int type) {

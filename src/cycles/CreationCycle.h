@@ -4,6 +4,8 @@
 // the dialog chain that follows the common dialog.
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace quelor {
 
@@ -44,6 +46,9 @@ struct IdentiteCycle {
 const IdentiteCycle* Identite(int type);
 // The threading designation follows the thread kind.
 const char* DesignationFiletage(std::int16_t typeFiletage);
+// Every designation a cycle can be given: by its creation (its type, the thread kind) and by the
+// upgrade of an old project.
+std::vector<std::string> DesignationsDesCycles();
 
 // The tool picture a new cycle of a type keeps for the simulation.
 struct ImageOutil {

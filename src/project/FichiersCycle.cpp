@@ -204,12 +204,14 @@ void ListeCycles(EtatPartage& etat, Hote&) {
     ++i;
     l.ListeNumCycle[i] = lu.NumCycle;
     l.ListeNomOutil[i] = Fixe(lu.NomOutil, 20);
-    l.ListeDesignation[i] = Fixe(lu.DesignationCycle, 37);
+    l.ListeDesignation[i] = DesignationListee(lu.DesignationCycle);
     l.ListeNumOutil[i] = lu.NumOutil;
     l.ListeNumCorrecteur[i] = lu.NumCorrecteur;
     l.ListeCommentaire[i] = Fixe(lu.CommentaireOperation, 37);
   }
   l.NbCyclesListe = static_cast<std::int16_t>(i);
 }
+
+std::string DesignationListee(const std::string& designation) { return Fixe(designation, 37); }
 
 }  // namespace quelor

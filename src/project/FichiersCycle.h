@@ -38,6 +38,8 @@ bool SauveCycleCYC(EtatPartage& etat, Hote& hote, std::int16_t type);
 // Fills the cycle list from the .DEF files of the project folder, in number order; the current
 // cycle holds the common part of the last one listed.
 void ListeCycles(EtatPartage& etat, Hote& hote);
+// A designation as the cycle list holds it: its first 37 characters, blank-filled.
+std::string DesignationListee(const std::string& designation);
 
 // The bytes of the two files for a cycle, and their readers (throw ErreurLecture).
 std::string TexteCycleDEF(const CycleCourant& c);

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -14,10 +15,16 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTranslator>
 #include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
+
+#include "base/TypesFichiers.h"
 
 namespace quelor {
 
@@ -100,21 +107,80 @@ bool ChargeTraductionsQt() {
   return QCoreApplication::installTranslator(new TraductionsComplementaires(QCoreApplication::instance()));
 }
 
-void ColonnesLisibles(QFileDialog& dialogue) {
-  auto* modele = dialogue.findChild<QFileSystemModel*>();
-  for (QTreeView* vue : dialogue.findChildren<QTreeView*>()) {
-    QHeaderView* entete = vue->header();
-    for (int i = 0; i < entete->count(); ++i) {
-      const int largeur = entete->sectionSizeHint(i);
-      if (largeur > entete->sectionSize(i)) entete->resizeSection(i, largeur);
-    }
-    if (!modele) continue;
-    // The names keep the width the dialog gives them; size, type and date fit their texts once a
-    // folder is read (Qt reads it in the background).
-    QObject::connect(modele, &QFileSystemModel::directoryLoaded, vue, [vue] {
-      for (int i = 1; i < vue->header()->count(); ++i) vue->resizeColumnToContents(i);
-    });
+namespace {
+
+// The names are shown whole up to this many average characters: the dialog widens when the other
+// columns would leave less.
+constexpr int kCaracteresNom = 32;
+
+// Size, type and date fit their headings and texts, the names take what they leave: every column
+// stays in view. Done when the dialog shows and each time Qt has read a folder (in the background).
+class ColonnesFichiers : public QObject {
+ public:
+  ColonnesFichiers(QFileDialog& dialogue, QTreeView& vue) : QObject(&dialogue), dialogue_(dialogue), vue_(vue) {
+    QHeaderView* entete = vue.header();
+    entete->setStretchLastSection(false);
+    entete->setSectionResizeMode(0, QHeaderView::Stretch);
+    Ajuste();
+    dialogue.installEventFilter(this);
+    if (auto* modele = dialogue.findChild<QFileSystemModel*>())
+      connect(modele, &QFileSystemModel::directoryLoaded, this, &ColonnesFichiers::Ajuste);
   }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (objet == &dialogue_ && evenement->type() == QEvent::Show) Ajuste();
+    return false;
+  }
+
+ private:
+  void Ajuste() {
+    QHeaderView* entete = vue_.header();
+    int autres = 0;
+    for (int i = 1; i < entete->count(); ++i) {
+      if (entete->isSectionHidden(i)) continue;
+      vue_.resizeColumnToContents(i);  // the heading's width at least
+      autres += entete->sectionSize(i);
+    }
+    // Before it shows, the view has no width of its own to share.
+    if (!vue_.isVisible()) return;
+    const int plafond = vue_.iconSize().width() + vue_.fontMetrics().averageCharWidth() * kCaracteresNom;
+    const int noms = static_cast<const QAbstractItemView&>(vue_).sizeHintForColumn(0);  // public there
+    const int nom = std::max(entete->sectionSizeHint(0), std::min(noms, plafond));
+    // The rows may still bring the vertical scroll bar: its room is kept.
+    int largeurVue = vue_.viewport()->width();
+    if (!vue_.verticalScrollBar()->isVisible())
+      largeurVue -= vue_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &vue_);
+    const int manque = autres + nom - largeurVue;
+    if (manque <= 0) return;
+    // Wider by what is missing, around the same centre, within the screen.
+    QRect cadre = dialogue_.geometry();
+    const QRect ecran = dialogue_.screen()->availableGeometry();
+    const int largeur = std::min(cadre.width() + manque, ecran.width());
+    const int gauche = std::clamp(cadre.center().x() - largeur / 2, ecran.left(), ecran.right() + 1 - largeur);
+    cadre.setLeft(gauche);
+    cadre.setWidth(largeur);
+    dialogue_.setGeometry(cadre);
+  }
+
+  QFileDialog& dialogue_;
+  QTreeView& vue_;
+};
+
+// The program's own files by their kind in French; others as the desktop names them.
+class TypesFichiersQuelor : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isFile())
+      if (const std::string t = TypeFichierQuelor(S(info.fileName())); !t.empty()) return Q(t);
+    return QFileIconProvider::type(info);
+  }
+};
+
+}  // namespace
+
+void ColonnesLisibles(QFileDialog& dialogue) {
+  for (QTreeView* vue : dialogue.findChildren<QTreeView*>()) new ColonnesFichiers(dialogue, *vue);
 }
 
 Plateforme::Plateforme() = default;
@@ -179,7 +245,10 @@ std::string Plateforme::ChoixFichier(const DialogueFichier& d) {
 
 std::string Plateforme::ChoixFichierType(const DialogueFichier& d, int& indexChoisi) {
   indexChoisi = d.indexFiltre;
+  TypesFichiersQuelor types;  // outlives the dialog, which asks it
   QFileDialog dialogue(parent_, Q(d.titre), Q(d.dossierInitial), FiltreQt(d.filtre));
+  // Set before any event runs: Qt asks the type of each entry when the folder's reading comes back.
+  dialogue.setIconProvider(&types);
   dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (d.enregistrer && !d.confirmeRemplacement) dialogue.setOption(QFileDialog::DontConfirmOverwrite);

@@ -105,8 +105,9 @@ QString FiltreQt(const std::string& filtre);
 // installed.
 bool ChargeTraductionsQt();
 
-// Qt sizes the columns of its file dialog for English headings and texts: each one is widened to
-// show its heading whole, and the size, type and date columns fit their texts.
+// Qt sizes the columns of its file dialog for English headings and texts and lets the names push
+// the last ones out of view: size, type and date fit their headings and texts, the names take what
+// they leave, and the dialog widens when that would be too little for them.
 void ColonnesLisibles(QFileDialog& dialogue);
 
 }  // namespace quelor

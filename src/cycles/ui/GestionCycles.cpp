@@ -114,6 +114,11 @@ FrmCyc::FrmCyc(Contexte& ctx)
       grille_->setItem(i - 1, c, item);
     }
   }
+  // Every designation whole whatever the face: the column is as wide as the widest one a cycle can
+  // be given, cut as the list cuts it.
+  QStringList designations;
+  for (const std::string& d : DesignationsDesCycles()) designations << Q(DesignationListee(d));
+  ElargitColonne(grille_, 3, designations);
   fond->addWidget(grille_);
 
   auto* cadre = new QGroupBox(this);

@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -35,6 +38,35 @@ QTableWidget* GrilleCycles(QWidget* parent, std::span<const ColonneGrille> colon
   grille->setFixedWidth(largeur + 2 * grille->frameWidth() + grille->verticalScrollBar()->sizeHint().width());
   grille->setFixedHeight(entetes->height() + 12 * grille->verticalHeader()->defaultSectionSize() + 2 * grille->frameWidth());
   return grille;
+}
+
+namespace {
+
+// The width a cell needs to show the text whole, as the grid itself measures its cells.
+int LargeurCellule(const QTableWidget* grille, const QString& texte) {
+  QStyleOptionViewItem option;
+  option.initFrom(grille);
+  option.font = grille->font();
+  option.fontMetrics = QFontMetrics(option.font);
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = texte;
+  option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  const int cellule = grille->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), grille).width();
+  return cellule + (grille->showGrid() ? 1 : 0);
+}
+
+}  // namespace
+
+void ElargitColonne(QTableWidget* grille, int colonne, const QStringList& textes) {
+  int largeur = grille->columnWidth(colonne);
+  for (const QString& t : textes) largeur = std::max(largeur, LargeurCellule(grille, t));
+  for (int ligne = 0; ligne < grille->rowCount(); ++ligne)
+    if (const QTableWidgetItem* item = grille->item(ligne, colonne))
+      largeur = std::max(largeur, LargeurCellule(grille, item->text()));
+  const int ajout = largeur - grille->columnWidth(colonne);
+  if (ajout <= 0) return;
+  grille->setColumnWidth(colonne, largeur);
+  grille->setFixedWidth(grille->maximumWidth() + ajout);
 }
 
 }  // namespace quelor

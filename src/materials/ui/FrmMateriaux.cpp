@@ -143,9 +143,6 @@ FrmMateriaux::FrmMateriaux(Contexte& ctx)
   milieu->addWidget(liste_);
   milieu->addWidget(frame2_);
   disposition->addLayout(milieu);
-  // Without a base the list and the form are hidden: the room they leave stays here, so the bars
-  // below keep their place at the bottom.
-  disposition->addStretch();
 
   frame1_ = CreeBoutons();
   disposition->addWidget(frame1_);
@@ -169,6 +166,13 @@ FrmMateriaux::FrmMateriaux(Contexte& ctx)
   statut_->addWidget(panneau_, 1);
   disposition->addWidget(statut_);
 
+  // What the modes hide keeps its room, so every other control stays where the user saw it and a
+  // click lands on the field it aims at.
+  for (QWidget* w : std::initializer_list<QWidget*>{annuler_, frame1_, frame2_, liste_, statut_}) {
+    QSizePolicy place = w->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(place);
+  }
   // The size of the window as drawn, whatever shows later.
   setFixedSize(sizeHint());
 

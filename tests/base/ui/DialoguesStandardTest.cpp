@@ -3,7 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -63,49 +66,70 @@ TEST(DialoguesStandard, MotsQueQtNeTraduitPas) {
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Voir dans :");
 }
 
-// Headings whole, and the size and type of each entry whole in its column once the folder is read.
+// What the detail view of an open-file dialog shows once Qt has read its folder.
+struct VueDossier {
+  QSize taille;                            // the dialog's
+  QStringList entetes;
+  std::map<std::string, QStringList> lignes;  // the texts of each entry by its name, column by column
+  std::vector<std::string> illisibles;     // headings and texts wider than their column
+  int horsVue = 0;                         // how far the columns reach past the view's right edge
+};
+
+// Opens the dialog on `dossier` (every file shown) and reads its view when the folder is read.
+VueDossier LitDialogue(const std::string& dossier) {
+  Plateforme plateforme;
+  VueDossier v;
+  AuProchainDialogue([&](QDialog& d) {
+    auto* vue = d.findChild<QTreeView*>();
+    auto* modele = d.findChild<QFileSystemModel*>();
+    ASSERT_NE(vue, nullptr);
+    ASSERT_NE(modele, nullptr);
+    // Qt reads the folder in the background and says when it is done; the dialog fits its columns
+    // then, as the user would see it.
+    bool lu = false;
+    QObject::connect(modele, &QFileSystemModel::directoryLoaded, &d, [&](const QString& chemin) {
+      lu = lu || QDir(chemin) == QDir(Q(dossier));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lu; }));
+    QApplication::processEvents();
+    v.taille = d.size();
+    QHeaderView* entete = vue->header();
+    QAbstractItemModel* m = vue->model();
+    for (int c = 0; c < entete->count(); ++c) {
+      v.entetes << m->headerData(c, Qt::Horizontal).toString();
+      if (entete->sectionSizeHint(c) > entete->sectionSize(c)) v.illisibles.push_back(S(v.entetes.back()));
+    }
+    for (int ligne = 0; ligne < m->rowCount(vue->rootIndex()); ++ligne) {
+      QStringList textes;
+      for (int c = 0; c < entete->count(); ++c) {
+        const QModelIndex i = m->index(ligne, c, vue->rootIndex());
+        textes << i.data().toString();
+        if (vue->sizeHintForIndex(i).width() > entete->sectionSize(c)) v.illisibles.push_back(S(textes.back()));
+      }
+      v.lignes[S(textes.value(0))] = textes;
+    }
+    v.horsVue = entete->length() - vue->viewport()->width();
+  });
+  DialogueFichier d;
+  d.titre = "Ouvrir un programme";
+  d.dossierInitial = dossier;
+  d.filtre = "Tous les fichiers (*.*)|*.*";
+  EXPECT_EQ(plateforme.ChoixFichier(d), "");
+  return v;
+}
+
+// Every heading and every text whole in its column, every column in view, at the size the dialog
+// opens at; folders in French.
 TEST(DialoguesStandard, DialogueFichierEnFrancaisEtColonnesLisibles) {
   test::DossierTemporaire dossier;
   std::filesystem::create_directories(dossier / "SOUS-DOSSIER");
   test::Ecrit(dossier / "PIECE.QLR", std::string(435, 'x'));
+  test::Ecrit(dossier / "TOUR.FCT", "x");  // the longest kind of the program's files
   Plateforme plateforme;
   QStringList libelles;
-  std::vector<std::pair<QString, int>> colonnes;  // heading, width short of its text (0 when none)
-  std::map<std::string, QStringList> lignes;      // the texts of each entry by its name, column by column
-  std::vector<std::string> coupes;                // the texts that do not fit their column
   AuProchainDialogue([&](QDialog& d) {
     for (const char* nom : {"lookInLabel", "fileNameLabel"})
       if (auto* l = d.findChild<QLabel*>(QLatin1String(nom))) libelles << l->text().remove(QLatin1Char('&'));
-    auto* vue = d.findChild<QTreeView*>();
-    ASSERT_NE(vue, nullptr);
-    QHeaderView* entete = vue->header();
-    QAbstractItemModel* modele = vue->model();
-    const auto coupe = [&](int ligne, int colonne) {
-      const QModelIndex i = modele->index(ligne, colonne, vue->rootIndex());
-      return vue->sizeHintForIndex(i).width() > entete->sectionSize(colonne);
-    };
-    // Qt reads the folder in the background: the entries come, and then their columns fit.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      const int n = modele->rowCount(vue->rootIndex());
-      if (n != 2) return false;
-      for (int ligne = 0; ligne < n; ++ligne) {
-        if (modele->index(ligne, 2, vue->rootIndex()).data().toString().isEmpty()) return false;
-        for (int colonne = 1; colonne < entete->count(); ++colonne)
-          if (coupe(ligne, colonne)) return false;
-      }
-      return true;
-    }));
-    for (int i = 0; i < entete->count(); ++i)
-      colonnes.emplace_back(entete->model()->headerData(i, Qt::Horizontal).toString(),
-                            std::max(0, entete->sectionSizeHint(i) - entete->sectionSize(i)));
-    for (int ligne = 0; ligne < modele->rowCount(vue->rootIndex()); ++ligne) {
-      QStringList textes;
-      for (int colonne = 0; colonne < entete->count(); ++colonne) {
-        textes << modele->index(ligne, colonne, vue->rootIndex()).data().toString();
-        if (colonne > 0 && coupe(ligne, colonne)) coupes.push_back(textes.back().toStdString());
-      }
-      lignes[textes.value(0).toStdString()] = textes;
-    }
   });
   DialogueFichier d;
   d.titre = "Ouvrir un projet";
@@ -113,14 +137,64 @@ TEST(DialoguesStandard, DialogueFichierEnFrancaisEtColonnesLisibles) {
   d.filtre = "Tous les fichiers (*.*)|*.*";
   EXPECT_EQ(plateforme.ChoixFichier(d), "");
   EXPECT_EQ(libelles.join(QLatin1Char('|')).toStdString(), "Voir dans :|Nom de fichier :");
-  ASSERT_EQ(colonnes.size(), 4u);
-  EXPECT_EQ(colonnes[0].first.toStdString(), "Nom");
-  EXPECT_EQ(colonnes[3].first.toStdString(), "Dernière modification");
-  for (const auto& [titre, manque] : colonnes) EXPECT_EQ(manque, 0) << titre.toStdString();
-  ASSERT_EQ(lignes.size(), 2u);
-  EXPECT_EQ(lignes["SOUS-DOSSIER"].value(2).toStdString(), "Dossier");
-  EXPECT_TRUE(lignes["PIECE.QLR"].value(1).startsWith(QStringLiteral("435 "))) << lignes["PIECE.QLR"].value(1).toStdString();
-  EXPECT_EQ(coupes, std::vector<std::string>{});
+
+  const VueDossier v = LitDialogue(dossier.Chemin());
+  EXPECT_EQ(v.entetes, (QStringList{"Nom", "Taille", "Type", "Dernière modification"}));
+  EXPECT_EQ(v.illisibles, std::vector<std::string>{});
+  EXPECT_LE(v.horsVue, 0) << "dialogue " << v.taille.width() << " x " << v.taille.height();
+  ASSERT_EQ(v.lignes.size(), 3u);
+  EXPECT_EQ(v.lignes.at("SOUS-DOSSIER").value(2).toStdString(), "Dossier");
+  EXPECT_TRUE(v.lignes.at("PIECE.QLR").value(1).startsWith(QStringLiteral("435 ")))
+      << v.lignes.at("PIECE.QLR").value(1).toStdString();
+}
+
+// The program's own files by their kind, whatever the case of their extension; others keep the
+// desktop's name for them.
+TEST(DialoguesStandard, TypesDesFichiersDuProgramme) {
+  const struct {
+    const char* nom;
+    const char* type;  // nullptr: the desktop's
+  } cas[] = {
+      {"PIECE.QLR", "Projet Quelor"},
+      {"ANCIEN.PRO", "Projet Quelor DOS"},
+      {"ARBRE.ISO", "Programme CN"},  // not a CD image
+      {"arbre2.iso", "Programme CN"},
+      {"SPF1.Iso", "Programme CN"},
+      {"TOUR.XPI", "Programme CN"},
+      {"TOUR.XCN", "Programme CN"},
+      {"TOUR.CNC", "Programme CN"},
+      {"TOUR.CN", "Programme CN"},
+      {"TOUR.rub", "Programme CN"},
+      {"TOUR.FCT", "Configuration machine"},
+      {"Materiaux.adb", "Base de matériaux"},  // not Ada source
+      {"Materiaux.mdb", "Base de matériaux"},
+      {"PLAN.dxf", "Dessin DXF"},
+      {"Image1.BMP", "Image BMP"},
+      {"CYCLE3.DEF", "Définition de cycle"},
+      {"CYCLE3.CYC", "Paramètres de cycle"},
+      {"CYCLE3.PTF", "Contour fini"},
+      {"CYCLE3.PTB", "Contour brut"},
+      {"SEQUENCE.ORD", "Ordre d'usinage"},
+      {"Matiere.MAT", "Matière du projet"},
+      {"QUELOR.INI", "Paramètres"},
+      {"Editeur.cfg", "Paramètres"},
+      {"NOTES.TXT", nullptr},
+      {"PHOTO.png", nullptr},
+      {"ISO", nullptr},  // no extension
+  };
+  test::DossierTemporaire dossier;
+  std::filesystem::create_directories(dossier / "PROJET.ISO");  // a folder stays a folder
+  for (const auto& c : cas) test::Ecrit(dossier / c.nom, "%\r\nO0001\r\n");
+  const VueDossier v = LitDialogue(dossier.Chemin());
+  std::map<std::string, std::string> vus, attendus;
+  for (const auto& [nom, textes] : v.lignes) vus[nom] = S(textes.value(2));
+  const QFileIconProvider bureau;
+  for (const auto& c : cas)
+    attendus[c.nom] = c.type ? c.type : S(bureau.type(QFileInfo(Q(dossier / c.nom))));
+  attendus["PROJET.ISO"] = "Dossier";
+  EXPECT_EQ(vus, attendus);
+  EXPECT_EQ(v.illisibles, std::vector<std::string>{});
+  EXPECT_LE(v.horsVue, 0) << "dialogue " << v.taille.width() << " x " << v.taille.height();
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "cycles/ui/GestionCycles.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/ui/Feuille1.h"
+#include "cycles/CreationCycle.h"
 #include "cycles/ui/AppuiCycles.h"
 #include "project/FichiersCycle.h"
 #include "support/Contour.h"
@@ -140,6 +143,44 @@ TEST_F(Gestion, ListeEtBoutonsDeLigne) {
   });
   GestionCycles(ctx);
   EXPECT_EQ(Fenetres(), Noms{"frmcyc"});
+}
+
+// Every designation a cycle can be given shows whole in the list, as the list holds it (its first
+// 37 characters), and the grid shows every column.
+TEST_F(Gestion, DesignationsEntieres) {
+  std::vector<std::string> designations = DesignationsDesCycles();
+  std::sort(designations.begin(), designations.end());
+  designations.erase(std::unique(designations.begin(), designations.end()), designations.end());
+  ASSERT_GT(designations.size(), 24u);
+  for (std::size_t debut = 0; debut < designations.size(); debut += 24) {
+    const std::size_t fin = std::min(designations.size(), debut + 24);
+    for (const auto& f : std::filesystem::directory_iterator(dossier.Chemin())) std::filesystem::remove(f.path());
+    for (std::size_t k = debut; k < fin; ++k) {
+      CycleCourant c;
+      c.NumCycle = static_cast<std::int16_t>(k - debut + 1);
+      c.TypeCycle = 7;
+      c.DesignationCycle = designations[k];
+      test::Ecrit(dossier / ("CYCLE" + std::to_string(c.NumCycle) + ".DEF"), TexteCycleDEF(c));
+    }
+    Recommence();
+    Liste([&](QDialog& d) {
+      QTableWidget* g = Grille(d);
+      std::vector<std::string> coupees;
+      for (std::size_t k = debut; k < fin; ++k) {
+        const int ligne = static_cast<int>(k - debut);
+        const QString montree = g->item(ligne, 3)->text();
+        EXPECT_EQ(montree.trimmed(), Q(designations[k]).left(37).trimmed());
+        // The grid line takes one pixel of the column.
+        if (g->sizeHintForIndex(g->model()->index(ligne, 3)).width() > g->columnWidth(3) - (g->showGrid() ? 1 : 0))
+          coupees.push_back(designations[k]);
+      }
+      EXPECT_EQ(coupees, std::vector<std::string>{});
+      EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width());
+      Clique(d, "Command4");
+    });
+    GestionCycles(ctx);
+    EXPECT_EQ(Fenetres(), Noms{"frmcyc"});
+  }
 }
 
 TEST_F(Gestion, ListeVide) {

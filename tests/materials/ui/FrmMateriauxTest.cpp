@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
+#include <map>
 
 #include "app/ui/Feuille1.h"
 #include "base/ui/Champs.h"
@@ -400,6 +401,108 @@ TEST_F(Materiaux, LegendeDeNavigationSurUneLigne) {
     ASSERT_TRUE(Liste(d)->isHidden());
     const QLabel* legende = Enfant<QLabel>(d, QStringLiteral("Data1Legende"));
     EXPECT_LT(legende->height(), 2 * legende->fontMetrics().lineSpacing());
+  });
+}
+
+// Where each control of the window stands, in window coordinates; hidden ones are left out.
+std::map<QString, QRect> Places(QWidget& d) {
+  std::map<QString, QRect> places;
+  for (QWidget* w : d.findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || !w->isVisibleTo(&d)) continue;
+    places[w->objectName()] = QRect(w->mapTo(&d, QPoint(0, 0)), w->size());
+  }
+  return places;
+}
+
+// The controls of `avant` that moved, were resized or went away, each with where it went.
+std::vector<std::string> Deplaces(const std::map<QString, QRect>& avant, const std::map<QString, QRect>& apres) {
+  std::vector<std::string> deplaces;
+  const auto texte = [](const QRect& r) {
+    return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + 'x' +
+           std::to_string(r.height());
+  };
+  for (const auto& [nom, place] : avant) {
+    const auto i = apres.find(nom);
+    if (i == apres.end())
+      deplaces.push_back(S(nom) + " caché");
+    else if (i->second != place)
+      deplaces.push_back(S(nom) + ' ' + texte(place) + " -> " + texte(i->second));
+  }
+  return deplaces;
+}
+
+// Showing or hiding a button moves nothing: through every mode the fields, the list and the
+// buttons keep their places, and a click at a field's place after "&Annuler" went away lands in
+// that field.
+TEST_F(Materiaux, ChampsALeurPlace) {
+  const std::string travail = dossier / "donnees/Materiaux.adb";
+  ASSERT_TRUE(CreeBaseMateriaux(travail, {Fiche({"ACIER", "C45", "200"}), Fiche({"INOX", "304", "95"})}));
+  Fenetre([&](QDialog& d) {
+    const auto places = Places(d);
+    for (int i = 0; i < kNbChampsMateriau; ++i) ASSERT_EQ(places.count(QStringLiteral("txtFields(%1)").arg(i)), 1u);
+    ASSERT_EQ(places.count(QStringLiteral("cmdUpdate")), 1u);
+    ASSERT_EQ(places.count(QStringLiteral("Command1")), 1u);
+    // Each step, then what stands where it stood in the browse mode; CmdAnnul only when shown.
+    const struct {
+      const char* etape;
+      std::function<void()> fait;
+      bool annuler;
+    } etapes[] = {
+        {"Modifier", [&] { Clique(d, "cmdUpdate"); }, true},
+        {"première touche",
+         [&] {
+           QTest::keyClick(Champ(d, 2), Qt::Key_5);
+           QApplication::processEvents();
+         },
+         false},
+        {"Actualiser", [&] { Clique(d, "cmdRefresh"); }, false},
+        {"Modifier encore", [&] { Clique(d, "cmdUpdate"); }, true},
+        {"Annuler", [&] { Clique(d, "CmdAnnul"); }, false},
+        {"Ajouter", [&] { Clique(d, "cmdAdd"); }, false},
+        {"Actualiser l'ajout",
+         [&] {
+           test::Tape(Champ(d, 0), QStringLiteral("LAITON"));
+           Clique(d, "cmdRefresh");
+         },
+         false},
+    };
+    for (const auto& e : etapes) {
+      SCOPED_TRACE(e.etape);
+      e.fait();
+      auto apres = Places(d);
+      EXPECT_EQ(apres.erase(QStringLiteral("CmdAnnul")), e.annuler ? 1u : 0u);
+      EXPECT_EQ(Deplaces(places, apres), std::vector<std::string>{});
+    }
+
+    // The first key hides "&Annuler"; the next click, aimed where the user saw Vc Finition before
+    // typing, goes there.
+    Clique(d, "cmdUpdate");
+    const QPoint centre = Places(d).at(QStringLiteral("txtFields(4)")).center();
+    QTest::keyClick(Champ(d, 0), Qt::Key_S);
+    QApplication::processEvents();
+    ASSERT_FALSE(Bouton(d, "CmdAnnul")->isVisible());
+    QWidget* vise = d.childAt(centre);
+    ASSERT_NE(vise, nullptr);
+    ASSERT_EQ(vise->objectName(), "txtFields(4)");
+    QTest::mouseClick(vise, Qt::LeftButton, {}, vise->mapFrom(&d, centre));
+    EXPECT_TRUE(Champ(d, 4)->hasFocus());
+  });
+}
+
+// Without a base the list, the form and the buttons are hidden; opening one moves none of the
+// controls that stayed.
+TEST_F(Materiaux, OuvrirUneBaseNeDeplaceRien) {
+  const std::string base = dossier / "donnees/Tournage.adb";
+  ASSERT_TRUE(CreeBaseMateriaux(base, {Fiche({"ACIER", "C45"})}));
+  Fenetre([&](QDialog& d) {
+    ASSERT_TRUE(Liste(d)->isHidden());
+    const auto avant = Places(d);
+    ASSERT_EQ(avant.count(QStringLiteral("Command1")), 1u);
+    ASSERT_EQ(avant.count(QStringLiteral("Data1Suivant")), 1u);
+    plateforme.hote.fichiers = {base};
+    Commande(d, "Mnu_Ouvrir");
+    ASSERT_FALSE(Liste(d)->isHidden());
+    EXPECT_EQ(Deplaces(avant, Places(d)), std::vector<std::string>{});
   });
 }
 

@@ -25,6 +25,34 @@ const std::string kCentBlancs(100, ' ');
 
 }  // namespace
 
+void DessinCompte::Compte() {
+  if (moteur_.Ticks() != tick_) {
+    tick_ = moteur_.Ticks();
+    traces_ = 0;
+  }
+  ++traces_;
+}
+
+void DessinCompte::Ligne(double h1, double v1, double h2, double v2, Couleur couleur) {
+  Compte();
+  dessin_.Ligne(h1, v1, h2, v2, couleur);
+}
+
+void DessinCompte::Cercle(double h, double v, double rayon, Couleur couleur) {
+  Compte();
+  dessin_.Cercle(h, v, rayon, couleur);
+}
+
+void DessinCompte::Texte(double h, double v, const std::string& texte, Couleur couleur, bool opaque) {
+  Compte();
+  dessin_.Texte(h, v, texte, couleur, opaque);
+}
+
+Tache TickSuivant(ContexteSimu& c) {
+  co_await c.moteur.TickSuivant();
+  if (c.etat.Abandon == 1) throw ArretSimu(ArretSimu::Genre::Silencieux);
+}
+
 Tache RunSimu(ContexteSimu& c, Tache vue) {
   ArretSimu::Genre arret = ArretSimu::Genre::Silencieux;
   bool arrete = false;

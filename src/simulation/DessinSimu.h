@@ -1,6 +1,7 @@
 #pragma once
 // What the simulation views share: their failures, checked lines and circles, the reference marks,
-// the loads that stop a run, the header printed on the picture.
+// the loads that stop a run, the header printed on the picture, the picture counted tick by tick.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,47 @@ class ArretSimu : public std::runtime_error {
  private:
   Genre genre_;
 };
+
+// The most lines, circles and texts the fixed run draws in one tick of the engine, checked before
+// each element: a form roughing of 32767 passes of 50 elements would hold the window for seconds,
+// and a line across a large picture takes a few microseconds.
+constexpr int kTracesParTick = 2000;
+
+// The picture as such a run draws on it: everything goes to `dessin`, and the lines, circles and
+// texts are counted tick by tick of `moteur`.
+class DessinCompte : public Surface {
+ public:
+  DessinCompte(Surface& dessin, const Moteur& moteur) : dessin_(dessin), moteur_(moteur) {}
+
+  // Drawn since the current tick began.
+  int TracesDuTick() const { return moteur_.Ticks() == tick_ ? traces_ : 0; }
+  // Whether n more would pass the share of this tick.
+  bool Plein(int n) const { return TracesDuTick() + n > kTracesParTick; }
+
+  void DefinitEchelle(const Echelle& echelle) override { dessin_.DefinitEchelle(echelle); }
+  Echelle EchelleActuelle() const override { return dessin_.EchelleActuelle(); }
+  void DefinitFond(Couleur fond) override { dessin_.DefinitFond(fond); }
+  Couleur Fond() const override { return dessin_.Fond(); }
+  void Efface() override { dessin_.Efface(); }
+  void Ligne(double h1, double v1, double h2, double v2, Couleur couleur) override;
+  void Cercle(double h, double v, double rayon, Couleur couleur) override;
+  void Texte(double h, double v, const std::string& texte, Couleur couleur, bool opaque) override;
+  double HauteurTexte(const std::string& texte) const override { return dessin_.HauteurTexte(texte); }
+  void AfficheImage(const Figure& image) override { dessin_.AfficheImage(image); }
+  void RetireImage(const Figure& image) override { dessin_.RetireImage(image); }
+
+ private:
+  void Compte();
+
+  Surface& dessin_;
+  const Moteur& moteur_;
+  std::int64_t tick_ = -1;
+  int traces_ = 0;
+};
+
+// The rest of a drawing waits for the next tick; once the run is to stop (`Abandon`), it stops
+// there without a word.
+Tache TickSuivant(ContexteSimu& c);
 
 // Runs a view and takes its stops: the message of each kind and its flag; nothing follows.
 Tache RunSimu(ContexteSimu& c, Tache vue);

@@ -45,6 +45,8 @@ Moteur::Attente Moteur::Jusqua(std::function<bool()> condition) {
   return Attente(*this, Attente::Genre::Condition, 0, std::move(condition));
 }
 
+Moteur::Attente Moteur::TickSuivant() { return Attente(*this, Attente::Genre::Tick, ticks_, {}); }
+
 void Moteur::Lance(Tache run) {
   if (dansTick_) return;
   Arrete();
@@ -72,12 +74,14 @@ void Moteur::Arrete() {
 bool Moteur::Prete(std::int64_t maintenant) const {
   if (!reprise_) return false;
   if (genre_ == Attente::Genre::Temps) return maintenant >= echeance_;
+  if (genre_ == Attente::Genre::Tick) return ticks_ > echeance_;
   return condition_ && condition_();
 }
 
 void Moteur::Tick() {
   if (dansTick_ || pause_ || !EnCours()) return;
   dansTick_ = true;
+  ++ticks_;
   const std::int64_t debut = horloge_.Microsecondes();
   while (EnCours() && !pause_ && !arretDemande_ && Prete(horloge_.Microsecondes())) {
     const std::coroutine_handle<> h = reprise_;
@@ -100,6 +104,7 @@ void Moteur::Tick() {
 std::optional<std::int64_t> Moteur::Delai() const {
   if (!EnCours() || pause_ || !reprise_) return std::nullopt;
   if (genre_ == Attente::Genre::Temps) return std::max<std::int64_t>(0, echeance_ - horloge_.Microsecondes());
+  if (genre_ == Attente::Genre::Tick) return 0;
   if (condition_ && condition_()) return 0;
   return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The engine of a simulation run. The run is a coroutine (`Tache`) that suspends on its moves' steps
 // and on its waits; the window's timer calls Tick, which resumes it as long as its wait is over,
-// for about 8 ms of work, and then lets the view repaint. Waits are states on a monotonic clock, so
+// for about 8 ms of work, and then lets the view repaint; a run that draws without moves leaves the
+// rest of a long drawing to the next tick (TickSuivant). Waits are states on a monotonic clock, so
 // no loop spins and midnight plays no part; tests give the engine a clock of their own.
 #include <coroutine>
 #include <cstdint>
@@ -56,6 +57,9 @@ class Moteur {
   // user, is paused, or no run is in progress.
   std::optional<std::int64_t> Delai() const;
 
+  // The ticks that have resumed a run so far.
+  std::int64_t Ticks() const { return ticks_; }
+
   // The exception a run let out, if any (the run ended there).
   std::exception_ptr Erreur() const { return erreur_; }
 
@@ -70,7 +74,7 @@ class Moteur {
 
    private:
     friend class Moteur;
-    enum class Genre { Temps, Condition };
+    enum class Genre { Temps, Condition, Tick };
     Attente(Moteur& m, Genre g, std::int64_t echeance, std::function<bool()> condition)
         : moteur_(m), genre_(g), echeance_(echeance), condition_(std::move(condition)) {}
     Moteur& moteur_;
@@ -86,6 +90,8 @@ class Moteur {
   Attente Secondes(double secondes);
   // Until the condition holds; it is tested at each tick.
   Attente Jusqua(std::function<bool()> condition);
+  // Until the next tick: the view repaints and the window's events run first.
+  Attente TickSuivant();
 
  private:
   bool Prete(std::int64_t maintenant) const;
@@ -94,10 +100,11 @@ class Moteur {
   Tache run_;
   std::coroutine_handle<> reprise_;  // the coroutine suspended in the current wait
   Attente::Genre genre_ = Attente::Genre::Temps;
-  std::int64_t echeance_ = 0;
+  std::int64_t echeance_ = 0;  // a time, or for a tick wait the tick it was made in
   std::function<bool()> condition_;
   std::int64_t cadence_ = 0;  // end of the last step, so that steps keep their pace
   bool pause_ = false;
+  std::int64_t ticks_ = 0;
   bool dansTick_ = false;
   bool arretDemande_ = false;
   std::exception_ptr erreur_;

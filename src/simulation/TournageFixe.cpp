@@ -30,30 +30,35 @@ struct Tenu {
   float cible = 0;
 };
 
+PointSimu Decale(PointSimu p, DecalagePasse d) { return {p.Z + d.dz, p.X + d.dx}; }
+
+// The drawing of one cycle. The loops a user can make long (the passes of a form roughing, the
+// plunges of a groove) draw a tick's share at a time, from copies of what they read: between two
+// ticks the window may reload the cycle and its contour (the images viewer's return).
 class DessinTour {
  public:
-  explicit DessinTour(ContexteSimu& c) : c_(c), cy_(c.etat.cycle), s_(c.etat.simu) {}
+  DessinTour(ContexteSimu& c, DessinCompte& dessin) : c_(c), dessin_(dessin), cy_(c.etat.cycle), s_(c.etat.simu) {}
 
-  void Cycle(Tenu& tenu) {
+  Tache Cycle(Tenu& tenu) {
     const int t = cy_.TypeCycle;
     if (const auto couleur = CouleurCycleTour(t)) tenu.couleur = CouleurUsinage(c_, *couleur);
-    if (t == 1 || t == 3 || t == 7 || t == 8 || t == 12 || t == 41 || t == 42) return Contour(tenu.couleur);
-    if (t == 2) return Filetage(tenu.couleur);
-    if (t == 13) return Forme(tenu.couleur);
-    if (t == 4) return Gorge(tenu.couleur);
+    if (t == 1 || t == 3 || t == 7 || t == 8 || t == 12 || t == 41 || t == 42) Contour(tenu.couleur);
+    if (t == 2) Filetage(tenu.couleur);
+    if (t == 13) co_await Forme(tenu.couleur);
+    if (t == 4) co_await Gorge(tenu.couleur);
     if (t == 5 || t == 6 || t == 9 || t == 10 || (t >= 20 && t <= 39)) {
       if (const auto d = CibleTrou(cy_)) tenu.cible = *d;
-      return Trou(tenu.couleur, tenu.cible);
+      Trou(tenu.couleur, tenu.cible);
     }
-    if (t == 11 || t == 14) return Barre(tenu.couleur);
+    if (t == 11 || t == 14) Barre(tenu.couleur);
   }
 
  private:
   void LigneAttente() {
     if (c_.etat.reglages.TrajectoiresOutils == 1) Ligne(c_, Attente(s_), Approche(cy_), s_.CouleurTrait);
   }
-  void LigneRetour() {
-    if (c_.etat.reglages.TrajectoiresOutils == 1) Ligne(c_, Retrait(cy_), Attente(s_), s_.CouleurTrajectoire);
+  void LigneRetour(const CycleCourant& cy) {
+    if (c_.etat.reglages.TrajectoiresOutils == 1) Ligne(c_, Retrait(cy), Attente(s_), s_.CouleurTrajectoire);
   }
 
   void Contour(Couleur& couleur) {
@@ -86,25 +91,33 @@ class DessinTour {
       Ligne(c_, Approche(cy_), dernier, couleur);
     }
     if (t != 3) Ligne(c_, PointTournage(c_.etat, c_.etat.NbPoints), Retrait(cy_), s_.CouleurTrajectoire);
-    LigneRetour();
+    LigneRetour(cy_);
   }
 
-  void Forme(Couleur couleur) {
+  Tache Forme(Couleur couleur) {
     LigneAttente();
     ChargeContourSimu(c_, ".PTF");
     const std::optional<int> n = NbPassesForme(cy_);
     if (!n) throw ArretSimu(ArretSimu::Genre::Erreur);
+    const CycleCourant cy = cy_;
+    const std::vector<ElementContour> contour = ContourTournage(c_.etat);
+    const PointSimu premier = PointTournage(c_.etat, 0), dernier = PointTournage(c_.etat, c_.etat.NbPoints);
     for (int i = 1; i <= *n; ++i) {
-      const DecalagePasse d = DecalagePasseForme(cy_, i, *n);
+      const DecalagePasse d = DecalagePasseForme(cy, i, *n);
       s_.DecalageProfilX = d.dx;
-      for (const ElementContour& e : ContourTournage(c_.etat, d.dz, d.dx)) TraceElement(c_, e, couleur);
+      for (const ElementContour& e : contour) {
+        if (dessin_.Plein(e.arc ? 3 : 1)) co_await TickSuivant(c_);
+        TraceElement(c_, {Decale(e.debut, d), Decale(e.fin, d), e.arc, e.sens}, couleur);
+      }
       if (i != *n) {
-        Ligne(c_, PointTournage(c_.etat, c_.etat.NbPoints, d.dz, d.dx), Retrait(cy_), s_.CouleurTrajectoire);
-        Ligne(c_, Retrait(cy_), Approche(cy_), s_.CouleurTrajectoire);
-        Ligne(c_, Approche(cy_), PointTournage(c_.etat, 0, d.dz, d.dx), s_.CouleurTrajectoire);
+        if (dessin_.Plein(3)) co_await TickSuivant(c_);
+        Ligne(c_, Decale(dernier, d), Retrait(cy), s_.CouleurTrajectoire);
+        Ligne(c_, Retrait(cy), Approche(cy), s_.CouleurTrajectoire);
+        Ligne(c_, Approche(cy), Decale(premier, d), s_.CouleurTrajectoire);
       }
     }
-    LigneRetour();
+    if (dessin_.Plein(1)) co_await TickSuivant(c_);
+    LigneRetour(cy);
   }
 
   void Filetage(Couleur couleur) {
@@ -120,23 +133,26 @@ class DessinTour {
       Ligne(c_, {cy_.ZFin, fond}, {cy_.ZFin, cy_.XApproche / 2}, s_.CouleurTrajectoire);
     }
     Ligne(c_, {cy_.ZFin, cy_.XApproche / 2}, Retrait(cy_), s_.CouleurTrajectoire);
-    LigneRetour();
+    LigneRetour(cy_);
   }
 
-  void Gorge(Couleur couleur) {
+  Tache Gorge(Couleur couleur) {
     LigneAttente();
-    const float xa = cy_.XApproche / 2, fond = cy_.DiamFondGorge / 2;
-    Ligne(c_, Approche(cy_), {cy_.ZApproche, fond}, couleur);
-    const PlongeesGorge g = PlongeesDeGorge(cy_);
+    const CycleCourant cy = cy_;
+    const float xa = cy.XApproche / 2, fond = cy.DiamFondGorge / 2;
+    Ligne(c_, Approche(cy), {cy.ZApproche, fond}, couleur);
+    const PlongeesGorge g = PlongeesDeGorge(cy);
     if (g.erreur) throw ArretSimu(ArretSimu::Genre::Erreur);
-    float z = cy_.ZApproche;
+    float z = cy.ZApproche;
     for (const float suivant : g.plongees) {
+      if (dessin_.Plein(2)) co_await TickSuivant(c_);
       Ligne(c_, {z, xa}, {suivant, xa}, s_.CouleurTrait);
       Ligne(c_, {suivant, xa}, {suivant, fond}, couleur);
       z = suivant;
     }
-    Ligne(c_, {g.fin, xa}, Retrait(cy_), s_.CouleurTrajectoire);
-    LigneRetour();
+    if (dessin_.Plein(2)) co_await TickSuivant(c_);
+    Ligne(c_, {g.fin, xa}, Retrait(cy), s_.CouleurTrajectoire);
+    LigneRetour(cy);
   }
 
   void Trou(Couleur couleur, float cible) {
@@ -146,7 +162,7 @@ class DessinTour {
     else
       Ligne(c_, Approche(cy_), {cy_.ZApproche, cible}, couleur);
     Ligne(c_, Approche(cy_), Retrait(cy_), s_.CouleurTrajectoire);
-    LigneRetour();
+    LigneRetour(cy_);
   }
 
   void Barre(Couleur couleur) {
@@ -160,10 +176,11 @@ class DessinTour {
       Ligne(c_, p0, tire, couleur);
       Ligne(c_, tire, Retrait(cy_), couleur);
     }
-    LigneRetour();
+    LigneRetour(cy_);
   }
 
   ContexteSimu& c_;
+  DessinCompte& dessin_;
   const CycleCourant& cy_;
   EtatSimulation& s_;
 };
@@ -175,7 +192,10 @@ void EtapeFinale(ContexteSimu& c) {
   c.etat.simu.SimuLancee = 0;
 }
 
-Tache DeroulementFixeTour(ContexteSimu& c) {
+Tache DeroulementFixeTour(ContexteSimu& run) {
+  // Everything the run draws is counted, so that a tick draws its share and no more.
+  DessinCompte dessin(run.dessin, run.moteur);
+  ContexteSimu c{run.etat, run.hote, dessin, run.panneau, run.moteur};
   EtatPartage& etat = c.etat;
   if (etat.Abandon == 1) co_return;
   etat.ErreurCycle = 0;
@@ -195,7 +215,8 @@ Tache DeroulementFixeTour(ContexteSimu& c) {
     if (c.panneau.Check1) EcritEnteteDessin(c);
     Entete(c.panneau, etat.cycle);
     if (etat.reglages.DessinerOutils == 1) TraceOutil(c, etat.cycle.XApproche / 2, etat.cycle.ZApproche);
-    DessinTour(c).Cycle(tenu);
+    DessinTour cycle(c, dessin);
+    co_await cycle.Cycle(tenu);
 
     if (etat.Abandon == 1) co_return;
     c.panneau.Actif[2] = c.panneau.Actif[3] = c.panneau.Actif[1] = true;

@@ -155,6 +155,34 @@ TEST_F(Moteurs, UnTickTravailleHuitMillisecondesPuisRendLaMain) {
   EXPECT_EQ(m.Delai(), 0);
 }
 
+Tache Tranches(Moteur& m, std::vector<std::string>& j, int n) {
+  for (int i = 1; i <= n; ++i) {
+    j.push_back("tranche " + std::to_string(i));
+    co_await m.TickSuivant();
+  }
+}
+
+TEST_F(Moteurs, UneTrancheParTickQuelQueSoitLeTemps) {
+  // Due at once, yet one tick resumes the run once: the view repaints between two slices.
+  moteur.Lance(Tranches(moteur, journal, 3));
+  EXPECT_EQ(journal, (std::vector<std::string>{"tranche 1"}));
+  EXPECT_EQ(moteur.Delai(), 0);
+  const std::int64_t ticks = moteur.Ticks();
+  moteur.Tick();
+  EXPECT_EQ(journal.back(), "tranche 2");
+  EXPECT_EQ(moteur.Ticks(), ticks + 1);
+  // Paused, the slice waits and no tick counts.
+  moteur.Pause();
+  moteur.Tick();
+  EXPECT_FALSE(moteur.Delai());
+  EXPECT_EQ(moteur.Ticks(), ticks + 1);
+  moteur.Reprend();
+  moteur.Tick();
+  EXPECT_EQ(journal.back(), "tranche 3");
+  moteur.Tick();
+  EXPECT_FALSE(moteur.EnCours());
+}
+
 Tache Imbrique(Moteur& m, std::vector<std::string>& j) {
   co_await m.Pas(0);
   // A box the run shows lets the event loop tick the engine: nothing runs twice.

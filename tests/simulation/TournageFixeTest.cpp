@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,42 @@ class Tournage : public test::VueSimu {
         return true;
     return false;
   }
+  // 50 points zig-zagging between diameters 40 and 70, every seventh an arc: each element of a
+  // pass runs across the part.
+  static std::vector<Pt> ZigZag() {
+    std::vector<Pt> p;
+    for (int i = 1; i <= 50; ++i) {
+      Pt q{i % 2 ? 70.f : 40.f, -2.f * static_cast<float>(i)};
+      if (i % 7 == 0) {
+        q.marque = 'A';
+        q.sens = i % 14 ? 'H' : 'T';
+      }
+      p.push_back(q);
+    }
+    return p;
+  }
+  // Runs a view to its end on the recorded surface, "Cycle suivant" answered at once; returns the
+  // lines, circles and texts each tick drew, the first tick being the start's.
+  std::vector<int> TracesParTick(Tache run) {
+    std::vector<int> parTick;
+    std::size_t vus = 0;
+    const auto note = [&] {
+      int n = 0;
+      for (; vus < traces.traces.size(); ++vus) n += traces.traces[vus].genre != Trace::Genre::Efface;
+      parTick.push_back(n);
+    };
+    moteur.Lance(std::move(run));
+    note();
+    while (moteur.EnCours()) {
+      if (!moteur.Delai()) etat.simu.SuiteSimu = true;
+      horloge.Avance(100000);
+      moteur.Tick();
+      note();
+    }
+    return parTick;
+  }
+  static int Somme(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
+  static int Plus(const std::vector<int>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
   // A pixel of that colour within `rayon` millimetres of (h, v).
   bool CouleurAutour(double h, double v, double rayon, Couleur couleur) const {
     for (double dh = -rayon; dh <= rayon; dh += 0.2)
@@ -196,6 +234,146 @@ TEST_F(Tournage, EbaucheDeFormeEnPassesDecalees) {
     EXPECT_FALSE(Contient(l, 0, 20, -20, 20, kMagenta));
     EXPECT_FALSE(Contient(l, 2, 30, .25, 28.5, kMagenta));
   }
+}
+
+TEST_F(Tournage, EbaucheDeFormeDessineeParTranches) {
+  // Thousands of passes over a zig-zag contour: each tick draws its share and no more, every
+  // element of every pass is drawn, and the picture is the one of the passes drawn in one go.
+  struct Cas {
+    const char* nom;
+    int type;
+    const char* ebauche;
+    float xa, za, profondeur;
+  };
+  const Cas cas[] = {
+      {"outside, rear turret", 1, "A", 100, 2, .01f},
+      {"outside, front turret", 2, "A", 100, 2, .01f},
+      {"inside", 1, "A", 20, 2, .005f},
+      {"radial", 1, "R", 100, 20, .01f},
+  };
+  etat.reglages.TrajectoiresOutils = 0;
+  int elements = 0;
+  for (const Pt& p : ZigZag()) elements += p.marque == 'A' ? 3 : 1;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    etat.simu.TypeSimu = static_cast<std::int16_t>(k.type);
+    CycleCourant f = Cycle(13, k.xa, k.za, 120, 10);
+    f.XPremierPoint = 40;
+    f.TypeEbauche = k.ebauche;
+    f.ProfondeurPasse = k.profondeur;
+    f.SurepaisseurX = .5f;
+    f.SurepaisseurZ = .25f;
+    const int n = *NbPassesForme(f);
+    ASSERT_GE(n, 2000);
+    // What the cycle draws besides its passes: the marks and the tool image.
+    CycleCourant sans = f;
+    sans.TypeEbauche = "X";
+    Ecrit(1, sans, ZigZag());
+    Ordre({1});
+    traces = {};
+    const int autour = Somme(TracesParTick(SimuFixeTour(c)));
+
+    Ecrit(1, f, ZigZag());
+    traces = {};
+    const std::vector<int> parTick = TracesParTick(SimuFixeTour(c));
+    EXPECT_LE(Plus(parTick), kTracesParTick);
+    EXPECT_EQ(Somme(parTick), autour + n * elements + 3 * (n - 1));
+    EXPECT_TRUE(hote.messages.empty());
+
+    Cadre();
+    Deroule(SimuFixeTour(image_c));
+    const std::vector<Pixel> tranches = image.Pixels();
+    // The reference: the cycle without its passes, then all of them drawn in one go.
+    Cadre();
+    Ecrit(1, sans, ZigZag());
+    Deroule(SimuFixeTour(image_c));
+    etat.cycle = f;
+    for (int i = 1; i <= n; ++i) {
+      const DecalagePasse d = DecalagePasseForme(f, i, n);
+      for (const ElementContour& e : ContourTournage(etat, d.dz, d.dx)) TraceElement(image_c, e, kMagenta);
+      if (i == n) break;
+      const PointSimu fin = PointTournage(etat, 50, d.dz, d.dx), debut = PointTournage(etat, 0, d.dz, d.dx);
+      LigneSimu(image_c, fin.Z, fin.X, 10, 60, kBlanc);
+      LigneSimu(image_c, 10, 60, k.za, k.xa / 2, kBlanc);
+      LigneSimu(image_c, k.za, k.xa / 2, debut.Z, debut.X, kBlanc);
+    }
+    EXPECT_TRUE(image.Pixels() == tranches);
+  }
+}
+
+TEST_F(Tournage, GorgeDessineeParTranches) {
+  // Ten thousand plunges: two lines each, a tick's share at a time.
+  CycleCourant g = Cycle(4, 50, 0, 60, 5);
+  g.DiamFondGorge = 30;
+  g.ZFinGorge = -100;
+  Ecrit(1, g);
+  Ordre({1});
+  const int autour = Somme(TracesParTick(SimuFixeTour(c)));
+  g.PasZ = .01f;
+  Ecrit(1, g);
+  const int plongees = static_cast<int>(PlongeesDeGorge(g).plongees.size());
+  ASSERT_GE(plongees, 9000);
+  traces = {};
+  const std::vector<int> parTick = TracesParTick(SimuFixeTour(c));
+  EXPECT_LE(Plus(parTick), kTracesParTick);
+  EXPECT_EQ(Somme(parTick), autour + 2 * plongees);
+  EXPECT_TRUE(hote.messages.empty());
+}
+
+TEST_F(Tournage, AbandonEntreDeuxTranches) {
+  // "&Quitter" between two ticks: nothing more is drawn, without a word and without the final step.
+  CycleCourant f = Cycle(13, 100, 2, 120, 10);
+  f.XPremierPoint = 40;
+  f.ProfondeurPasse = .01f;
+  Ecrit(1, f, ZigZag());
+  Ecrit(2, Cycle(11, 0, 2, 0, 5));
+  Ordre({1, 2});
+  panneau.Actif[3] = false;
+  moteur.Lance(SimuFixeTour(c));
+  ASSERT_TRUE(moteur.EnCours());
+  const std::size_t avant = traces.traces.size();
+  etat.Abandon = 1;
+  moteur.Tick();
+  EXPECT_FALSE(moteur.EnCours());
+  EXPECT_EQ(traces.traces.size(), avant);
+  EXPECT_TRUE(hote.messages.empty());
+  EXPECT_FALSE(panneau.Actif[3]);
+}
+
+TEST_F(Tournage, CycleRechargeEntreDeuxTranches) {
+  // The images viewer's return reloads the order's cycles and contours between two ticks: the
+  // passes and plunges go on from the cycle being drawn, not from the last one loaded.
+  CycleCourant f = Cycle(13, 100, 2, 120, 10);
+  f.XPremierPoint = 40;
+  f.ProfondeurPasse = .01f;
+  Ecrit(1, f, ZigZag());
+  CycleCourant autre = Cycle(13, 60, 20, 80, 30);
+  autre.XPremierPoint = 30;
+  autre.TypeEbauche = "R";
+  autre.ProfondeurPasse = 20;
+  Ecrit(2, autre, {{30, -10}, {40, -25, 'A', 'H'}, {50, -25}});
+  CycleCourant g = Cycle(4, 50, 0, 110, 15);
+  g.DiamFondGorge = 30;
+  g.ZFinGorge = -100;
+  g.PasZ = .01f;
+  Ecrit(3, g);
+  Ordre({1, 3, 2});
+  Cadre();
+  Deroule(SimuFixeTour(image_c));
+  const std::vector<Pixel> reference = image.Pixels();
+  image.Efface();
+  moteur.Lance(SimuFixeTour(image_c));
+  int tranches = 0;
+  while (moteur.EnCours()) {
+    if (!moteur.Delai()) etat.simu.SuiteSimu = true;
+    PrepareSimu(etat, hote);
+    ASSERT_EQ(etat.cycle.NumCycle, 2);
+    moteur.Tick();
+    ++tranches;
+  }
+  EXPECT_GT(tranches, 2);
+  EXPECT_TRUE(hote.messages.empty());
+  EXPECT_TRUE(image.Pixels() == reference);
 }
 
 TEST_F(Tournage, EchecsDuRun) {

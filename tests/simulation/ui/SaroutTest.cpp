@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTimer>
 #include <cstring>
 
 #include "app/ui/Feuille1.h"
@@ -320,6 +321,48 @@ TEST_F(Simulation, LeMinuteurFaitAvancerLeRunEtLaFermetureLArrete) {
   Sarout fenetre(ctx);
   plateforme.Executer(fenetre);
   EXPECT_EQ(etat.Abandon, 1);
+}
+
+TEST_F(Simulation, UneLongueEbaucheDeFormeLaisseLaFenetreRepondre) {
+  // Three thousand passes over a zig-zag contour: the fixed run draws them tick after tick on the
+  // window's timer, and the window's events run in between.
+  CycleCourant f = etat.cycle;
+  f.TypeCycle = 13;
+  f.XApproche = 100;
+  f.XRetrait = 120;
+  f.XPremierPoint = 40;
+  f.TypeEbauche = "A";
+  f.ProfondeurPasse = .01f;
+  test::Ecrit(dossier / "CYCLE1.DEF", TexteCycleDEF(f));
+  test::Ecrit(dossier / "CYCLE1.CYC", TexteCycleCYC(f, 13));
+  TableauPoints t{};
+  for (int i = 1; i <= 50; ++i) t[i] = {static_cast<std::int16_t>(i), i % 2 ? 70.f : 40.f, -2.f * i, 'L', 0, 0};
+  test::Ecrit(dossier / "CYCLE1.PTF", OctetsContour(t, 50));
+  etat.ModeSimu = 1;
+  etat.simu.TypeSimu = 1;
+  Puis([&](QDialog& d) {
+    auto& s = static_cast<Sarout&>(d);
+    Clique(d, "Command3");
+    EXPECT_TRUE(s.Modele().moteur.EnCours());
+    EXPECT_FALSE(Actif(d, 3));
+    bool evenement = false;
+    QTimer::singleShot(0, &d, [&] { evenement = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evenement; }, 5000));
+    EXPECT_TRUE(s.Modele().moteur.EnCours());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Actif(d, 3); }, 20000));
+    EXPECT_FALSE(s.Modele().moteur.EnCours());
+    EXPECT_EQ(etat.Abandon, 0);
+    // Again, and "&Quitter" while it draws: the run stops there and the window closes.
+    Clique(d, "Command3");
+    ASSERT_TRUE(s.Modele().moteur.EnCours());
+    Clique(d, "Command1");
+    EXPECT_FALSE(s.Modele().moteur.EnCours());
+    EXPECT_FALSE(d.isVisible());
+  });
+  Sarout fenetre(ctx);
+  plateforme.Executer(fenetre);
+  EXPECT_EQ(etat.Abandon, 1);
+  EXPECT_TRUE(plateforme.hote.messages.empty());
 }
 
 }  // namespace

@@ -238,8 +238,8 @@ TEST(VirguleDecimale, ChaqueFamilleDeChamps) {
       {"generation_collee", DecalageZ, "0,25", Moyen::Collage, "0.25", 0.25},
       {"image_outil", DimensionOutil, "0,25", Moyen::Clavier, "0.25", 0.25},
       {"image_outil_pave", DimensionOutil, "0,25", Moyen::Pave, "0.25", 0.25},
-      // Whole millimetres only: the field has no point, so the comma stays out as before.
-      {"impression_chiffres_seuls", HauteurImage, "0,25", Moyen::Clavier, "025", 25},
+      // Whole millimetres: the comma enters the point (three characters at most), the value is whole.
+      {"impression_chiffres_seuls", HauteurImage, "7,25", Moyen::Clavier, "7.2", 7},
       {"materiau", AvanceMatiere, "0,25", Moyen::Clavier, "0.25", 0.25},
       {"materiau_collee", AvanceMatiere, "0,25", Moyen::Collage, "0.25", 0.25},
   };

@@ -92,7 +92,7 @@ TEST_F(ImagesSimulation, ImpressionPDF) {
   });
   AfficheImages(ctx, projet);
   EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmbmp", "ImpIMG"}));
-  EXPECT_TRUE(plateforme.hote.messages.empty());
+  EXPECT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Fichier Image1.BMP imprimé dans le fichier : " + pdf});
   EXPECT_EQ(etat.LargeurImp, 120);
   EXPECT_EQ(etat.HauteurImp, 70);
   EXPECT_EQ(test::Lit(pdf).substr(0, 4), "%PDF");
@@ -167,7 +167,7 @@ struct Poste {
 };
 
 // Whatever made a print fail, the next ones from the images window and from the editor write their
-// files, and only the failed image print said so.
+// files, and only the failed image print said so (the image print then tells its file).
 TEST_F(ImagesSimulation, ImpressionApresUnEchec) {
   test::Ecrit(projet + "PROG.ISO", "%\r\nN10 G0 X10. Z2.\r\nM30\r\n");
   etat.FichierEdite = projet + "PROG.ISO";
@@ -212,7 +212,9 @@ TEST_F(ImagesSimulation, ImpressionApresUnEchec) {
     poste.ImprimeTexte(texte);
     EXPECT_EQ(test::Lit(image).substr(0, 4), "%PDF");
     EXPECT_EQ(test::Lit(texte).substr(0, 4), "%PDF");
-    EXPECT_EQ(poste.plateforme.hote.Textes(), c.messages);
+    std::vector<std::string> messages = c.messages;
+    messages.push_back("Fichier Image1.BMP imprimé dans le fichier : " + image);
+    EXPECT_EQ(poste.plateforme.hote.Textes(), messages);
     EXPECT_FALSE(std::filesystem::exists(absent));
   }
 }

@@ -113,8 +113,8 @@ QString ChampTexte::FiltreEntierSaisi(const QString& texte, qsizetype debut, qsi
   if (fin <= debut) return {};  // an erasure: the text's change ends what a refusal took
   const bool suite = positionRefus_ >= 0 && positionRefus_ == debut && avant_ == texteRefus_;
   const QString autour = texte.left(debut) + texte.mid(fin);
-  const SaisieEntiere s =
-      FiltreEntier(texte.mid(debut, fin - debut).toStdU32String(), autour.contains(QLatin1Char('.')), separateur_, suite);
+  const SaisieEntiere s = FiltreEntier(texte.mid(debut, fin - debut).toStdU32String(),
+                                       autour.contains(QLatin1Char('.')), separateur_, suite);
   positionRefus_ = -1;
   refus = s.refus;
   if (refus) {

@@ -79,7 +79,7 @@ class ChampSaisie::Filtre : public QValidator {
       QApplication::beep();
       emit c.SeparateurRefuse();
     }
-    if (garde == c.avant_) return Invalid;  // refused whole: no change at all
+    if (garde == c.avant_ && texte != garde) return Invalid;  // refused whole: no change at all
     if (garde != texte) {
       texte = garde;
       position = curseur;

@@ -293,7 +293,8 @@ TEST_F(ImagesSimulation, ImpressionDansLeFichierDUneImpressionPrecedente) {
 
     std::vector<MessageVu> attendus;
     if (c.existe)
-      attendus.push_back({pdf + " existe.\rVoulez-vous l'écraser\u00A0?", "Imprimer", Icone::Question, Boutons::OuiNon, 2});
+      attendus.push_back(
+          {pdf + " existe.\rVoulez-vous l'écraser\u00A0?", "Imprimer", Icone::Question, Boutons::OuiNon, 2});
     if (c.imprime)
       attendus.push_back({"Fichier Image1.BMP imprimé dans le fichier : " + pdf, "Avertissement", Icone::Information,
                           Boutons::OK, 1});

@@ -110,6 +110,51 @@ char32_t CaractereSaisi(char32_t c, std::u32string_view caracteres) {
   return c == U',' && point && !virgule ? U'.' : c;
 }
 
+bool ChiffresSeuls(std::u32string_view caracteres) {
+  return !caracteres.empty() &&
+         std::all_of(caracteres.begin(), caracteres.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
+}
+
+SaisieEntiere FiltreEntier(std::u32string_view apporte, bool pointAutour, SeparateurEntier regle, bool suite) {
+  SaisieEntiere r;
+  if (suite && !apporte.empty()) {
+    r.refus = true;
+    return r;
+  }
+  bool point = pointAutour;
+  for (const char32_t c : apporte) {
+    if (c == U'.' || c == U',') {
+      if (regle == SeparateurEntier::Refuse || point) {
+        r.refus = true;
+        break;
+      }
+      point = true;
+      r.garde += U'.';
+    } else if (c >= U'0' && c <= U'9') {
+      r.garde += c;
+    }
+  }
+  return r;
+}
+
+Edition TrouveEdition(std::u16string_view avant, std::size_t debutAvant, std::size_t longueurAvant,
+                      std::u16string_view apres) {
+  if (debutAvant + longueurAvant <= avant.size()) {
+    const std::size_t fin = avant.size() - debutAvant - longueurAvant;
+    if (apres.size() >= debutAvant + fin && apres.substr(0, debutAvant) == avant.substr(0, debutAvant) &&
+        apres.substr(apres.size() - fin) == avant.substr(avant.size() - fin))
+      return {debutAvant, apres.size() - fin};
+  }
+  const std::size_t commun = std::min(avant.size(), apres.size());
+  std::size_t debut = 0;
+  while (debut < commun && avant[debut] == apres[debut]) ++debut;
+  std::size_t fin = 0;
+  while (fin < commun - debut && avant[avant.size() - 1 - fin] == apres[apres.size() - 1 - fin]) ++fin;
+  return {debut, apres.size() - fin};
+}
+
+double EntierTexte(std::string_view texte) { return ArrondiPair(ValeurTexte(texte)); }
+
 double ArrondiPair(double v) {
   const int mode = std::fegetround();
   if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);

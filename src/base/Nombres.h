@@ -2,6 +2,7 @@
 // Reading numbers from text and the program's integer conversions.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quelor {
@@ -18,6 +19,44 @@ std::optional<double> NombreExact(std::string_view texte);
 // (a French keyboard's, its keypad's too) is the point where the characters hold the point and not
 // the comma. Any other character stays itself, and so does the comma of free text ("") or digits.
 char32_t CaractereSaisi(char32_t c, std::u32string_view caracteres);
+
+// Whether a field of these characters takes whole numbers: digits and nothing else.
+bool ChiffresSeuls(std::u32string_view caracteres);
+
+// What a whole-number field does with a decimal separator (the comma or the point, from the
+// keyboard, the keypad or a paste): never drop it between digits, which would join them into
+// another number ("10,5" read as 105).
+enum class SeparateurEntier {
+  Arrondi,  // it takes one, entered as the point, and the value used is the nearest whole number
+  Refuse,   // it refuses the separator and what the same input brings after it, with the beep
+};
+
+// One input (a key or a paste) into a whole-number field, filtered: `garde` the characters kept,
+// the separator as the point; `refus` when a separator was refused, with all that followed it.
+// `pointAutour`: the text the input goes into already holds the point. `suite`: the input
+// continues one whose separator was refused (typed right after it), so it is refused whole. Any
+// other character is dropped, as every numeric field drops it.
+struct SaisieEntiere {
+  std::u32string garde;
+  bool refus = false;
+};
+SaisieEntiere FiltreEntier(std::u32string_view apporte, bool pointAutour, SeparateurEntier regle,
+                           bool suite = false);
+
+// Where an edit of a field's text put what it brings, in the new text `apres`: from `debut` to
+// `fin`. Typing and pasting replace the selection of the old text (`debutAvant`, `longueurAvant`;
+// the cursor when nothing was selected); any other edit is found by what the two texts share at
+// each end.
+struct Edition {
+  std::size_t debut = 0;
+  std::size_t fin = 0;
+};
+Edition TrouveEdition(std::u16string_view avant, std::size_t debutAvant, std::size_t longueurAvant,
+                      std::u16string_view apres);
+
+// The value of a whole-number field: its leading number to the nearest whole number, ties to even
+// ("10.5" gives 10, "11.5" gives 12).
+double EntierTexte(std::string_view texte);
 
 // Nearest integer, ties to even.
 double ArrondiPair(double v);

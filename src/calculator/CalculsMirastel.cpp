@@ -52,22 +52,24 @@ std::optional<std::int16_t> Entier16(std::optional<float> v) {
 
 std::optional<float> ValeurSaisie(std::string_view texte) { return Simple(quelor::ValeurTexte(texte)); }
 
+std::optional<float> ValeurSaisieEntiere(std::string_view texte) { return Simple(quelor::EntierTexte(texte)); }
+
 std::optional<std::int16_t> VitesseCoupe(std::string_view d, std::string_view n) {
   const auto vd = ValeurSaisie(d);
-  const auto vn = ValeurSaisie(n);
+  const auto vn = ValeurSaisieEntiere(n);
   if (!vd || !vn) return std::nullopt;
   return Entier16(Simple(X(*vd) * X(kPiFormules) * X(*vn) / 1000));
 }
 
 std::optional<std::int16_t> FrequenceRotation(std::string_view vc, std::string_view d) {
-  const auto vvc = ValeurSaisie(vc);
+  const auto vvc = ValeurSaisieEntiere(vc);
   const auto vd = ValeurSaisie(d);
   if (!vvc || !vd) return std::nullopt;
   return Entier16(Simple(Divise(X(*vvc) * 1000, X(*vd) * X(kPiFormules))));
 }
 
 std::optional<float> VolumeCopeaux(std::string_view vc, std::string_view ap, std::string_view f) {
-  const auto vvc = ValeurSaisie(vc);
+  const auto vvc = ValeurSaisieEntiere(vc);
   const auto vap = ValeurSaisie(ap);
   const auto vf = ValeurSaisie(f);
   if (!vvc || !vap || !vf) return std::nullopt;
@@ -76,11 +78,11 @@ std::optional<float> VolumeCopeaux(std::string_view vc, std::string_view ap, std
 
 std::optional<float> PuissanceAbsorbee(std::string_view vc, std::string_view ap, std::string_view f,
                                        std::string_view kc, std::string_view kr) {
-  const auto vvc = ValeurSaisie(vc);
+  const auto vvc = ValeurSaisieEntiere(vc);
   const auto vap = ValeurSaisie(ap);
   const auto vf = ValeurSaisie(f);
-  const auto vkc = ValeurSaisie(kc);
-  const auto vkr = ValeurSaisie(kr);
+  const auto vkc = ValeurSaisieEntiere(kc);
+  const auto vkr = ValeurSaisieEntiere(kr);
   if (!vvc || !vap || !vf || !vkc || !vkr) return std::nullopt;
   const auto a = Double(Divise(X(*vf) * X(*vvc) * X(*vap) * X(*vkc), std::pow(X(10), 3) * 60));
   if (!a) return std::nullopt;
@@ -97,7 +99,7 @@ std::optional<float> PuissanceAbsorbee(std::string_view vc, std::string_view ap,
 std::optional<float> TempsCoupe(std::string_view l, std::string_view f, std::string_view n) {
   const auto vl = ValeurSaisie(l);
   const auto vf = ValeurSaisie(f);
-  const auto vn = ValeurSaisie(n);
+  const auto vn = ValeurSaisieEntiere(n);
   if (!vl || !vf || !vn) return std::nullopt;
   return Centieme(Simple(Divise(X(*vl), X(*vf) * X(*vn))));
 }

@@ -16,6 +16,9 @@ namespace mirastel {
 // The leading number of a box's text, "." as the decimal point, as a single: "" and "." give 0,
 // "12.5.3" gives 12.5. Nothing when it does not fit a single.
 std::optional<float> ValeurSaisie(std::string_view texte);
+// The same for the boxes of whole numbers (Vc, n, Kc, Kr), to the nearest whole number, ties to
+// even: "1000.5" gives 1000, "11.5" gives 12.
+std::optional<float> ValeurSaisieEntiere(std::string_view texte);
 
 // Cutting speed Vc (m/mn) from the diameter D (mm) and the spindle speed n (Tr/mn).
 std::optional<std::int16_t> VitesseCoupe(std::string_view d, std::string_view n);

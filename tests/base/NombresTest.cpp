@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
+
+#include "support/CasEntiers.h"
 
 namespace quelor {
 namespace {
@@ -71,6 +74,66 @@ TEST(CaractereSaisi, VirguleDecimale) {
       {"virgule_admise", U',', U"0123456789.,", U','},  // a field that takes the comma keeps it
   };
   for (const Cas& k : cas) EXPECT_EQ(CaractereSaisi(k.c, k.caracteres), k.saisi) << k.nom;
+}
+
+// One input (a paste) into an empty whole-number field, under each rule; the value is the one the
+// field's readers take from the text kept.
+TEST(SeparateurEntier, UneSaisieParRegle) {
+  for (const test::CasEntier& k : test::kCasEntiers) {
+    for (const SeparateurEntier regle : {SeparateurEntier::Arrondi, SeparateurEntier::Refuse}) {
+      SCOPED_TRACE(std::string(k.nom) + (regle == SeparateurEntier::Arrondi ? " arrondi" : " refus"));
+      const std::string frappe = k.frappe;
+      const SaisieEntiere s = FiltreEntier(std::u32string(frappe.begin(), frappe.end()), false, regle);
+      const std::string texte(s.garde.begin(), s.garde.end());
+      EXPECT_EQ(texte, k.Selon(regle).texte);
+      EXPECT_EQ(s.refus, k.Selon(regle).bip);
+      EXPECT_EQ(EntierTexte(texte), k.Selon(regle).valeur);
+    }
+  }
+}
+
+// What surrounds the input and what came before it: a point already there refuses another; an
+// input typed right after a refused separator is refused whole; other characters just drop.
+TEST(SeparateurEntier, AutourEtSuite) {
+  const SaisieEntiere apresPoint = FiltreEntier(U"5,3", true, SeparateurEntier::Arrondi);
+  EXPECT_EQ(apresPoint.garde, U"5");
+  EXPECT_TRUE(apresPoint.refus);
+  const SaisieEntiere suite = FiltreEntier(U"5", false, SeparateurEntier::Refuse, true);
+  EXPECT_EQ(suite.garde, U"");
+  EXPECT_TRUE(suite.refus);
+  const SaisieEntiere lettres = FiltreEntier(U"1a2 -3", false, SeparateurEntier::Refuse);
+  EXPECT_EQ(lettres.garde, U"123");
+  EXPECT_FALSE(lettres.refus);
+  EXPECT_TRUE(ChiffresSeuls(U"0123456789"));
+  EXPECT_FALSE(ChiffresSeuls(U"0123456789."));
+  EXPECT_FALSE(ChiffresSeuls(U""));
+  EXPECT_EQ(EntierTexte(""), 0);
+  EXPECT_EQ(EntierTexte("2.5"), 2);
+  EXPECT_EQ(EntierTexte("3.5"), 4);
+}
+
+// Where an edit put what it brings: the replaced selection when the texts agree around it, else
+// what the two texts share at each end.
+TEST(TrouveEdition, SelectionOuBouts) {
+  struct Cas {
+    const char* nom;
+    std::u16string_view avant;
+    std::size_t debut, longueur;
+    std::u16string_view apres;
+    std::size_t attenduDebut, attenduFin;
+  };
+  const Cas cas[] = {
+      {"frappe_au_curseur", u"12", 1, 0, u"152", 1, 2},
+      {"collage_sur_selection", u"1234", 1, 2, u"1xy4", 1, 3},
+      {"ambigu_au_curseur", u"11", 0, 0, u"111", 0, 1},
+      {"effacement", u"123", 3, 0, u"12", 2, 2},
+      {"sans_rapport_au_curseur", u"abc", 9, 0, u"abXc", 2, 3},
+  };
+  for (const Cas& k : cas) {
+    const Edition e = TrouveEdition(k.avant, k.debut, k.longueur, k.apres);
+    EXPECT_EQ(e.debut, k.attenduDebut) << k.nom;
+    EXPECT_EQ(e.fin, k.attenduFin) << k.nom;
+  }
 }
 
 TEST(Arrondi, DemiAuPair) {

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas2{"vides", "", "", "0"},
                       // 314 155 686 does not fit the 16-bit integer.
                       Cas2{"hors_entier", "999999", "99999", kErreur},
-                      Cas2{"texte_au_dela_du_nombre", "50.0.7", "1000", "157"}),
+                      Cas2{"texte_au_dela_du_nombre", "50.0.7", "1000", "157"},
+                      // n is a whole number: 11.5 is read as 12 (37.7), neither 11.5 (36.1) nor 115.
+                      Cas2{"rotation_entiere", "1000", "11.5", "38"}),
     kNom);
 
 class MirastelRotation : public ::testing::TestWithParam<Cas2> {};
@@ -74,6 +76,8 @@ TEST_P(MirastelRotation, DepuisVitesseEtDiametre) {
 }
 INSTANTIATE_TEST_SUITE_P(Cas, MirastelRotation,
                          ::testing::Values(Cas2{"vc200_d40", "200", "40", "1592"},
+                                           // Vc is whole: 199.5 goes to the even 200.
+                                           Cas2{"vitesse_entiere", "199.5", "40", "1592"},
                                            Cas2{"moitie_vers_pair_bas", "241", "425", "180"},
                                            Cas2{"moitie_vers_pair_haut", "241", "475", "162"},
                                            Cas2{"diametre_nul", "200", "0", kErreur},
@@ -106,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Kr in degrees: sin 90 = 1. Taken in radians it would give 3.37.
         Cas5{"kr90", "200", "2", "0.2", "2000", "90", "3.26"},
+        // Vc, Kc and Kr are whole: 200, 2000 and 90 (with 199.5 the power would be 3.25).
+        Cas5{"entiers_arrondis", "199.5", "2", "0.2", "2000.4", "90.4", "3.26"},
         // A common entering angle; in radians sin 60 is negative and the power was refused.
         Cas5{"kr60", "200", "2", "0.2", "2000", "60", "3.4"},
         Cas5{"kr0", "200", "2", "0.2", "2000", "0", kErreur},
@@ -126,6 +132,8 @@ TEST_P(MirastelTemps, Coupe) {
 }
 INSTANTIATE_TEST_SUITE_P(Cas, MirastelTemps,
                          ::testing::Values(Cas3{"l100_f02_n1000", "100", "0.2", "1000", ".5"},
+                                           // n is whole: 3.5 goes to 4 (125 mn), not 3.5 (142.86).
+                                           Cas3{"rotation_entiere", "100", "0.2", "3.5", "125"},
                                            Cas3{"centiemes", "100", "0.3", "1000", ".33"},
                                            Cas3{"longueur_nulle", "0", "0.2", "1000", "0"},
                                            Cas3{"avance_nulle", "100", "0", "1000", kErreur},

@@ -14,6 +14,14 @@
 
 namespace quelor {
 
+namespace {
+
+std::u16string_view Vue(const QString& texte) {
+  return {reinterpret_cast<const char16_t*>(texte.utf16()), static_cast<std::size_t>(texte.size())};
+}
+
+}  // namespace
+
 // Drops every refused character that an edit brings in, whether typed or pasted. What the field
 // held before the edit (the program's own filling included) is left as it is.
 class ChampTexte::Filtre : public QValidator {
@@ -21,21 +29,19 @@ class ChampTexte::Filtre : public QValidator {
   explicit Filtre(ChampTexte* champ) : QValidator(champ), champ_(champ) {}
   State validate(QString& texte, int& position) const override {
     if (champ_->remplissage_) return Acceptable;
-    const QString& avant = champ_->avant_;
-    // Typing and pasting replace the selection (or insert at the cursor) as it was before the edit;
-    // any other edit is found by what the text shares with the old one at each end.
-    qsizetype debut = champ_->debutAvant_;
-    qsizetype fin = avant.size() - debut - champ_->longueurAvant_;
-    const bool remplacement = debut >= 0 && fin >= 0 && texte.size() >= debut + fin &&
-                              texte.left(debut) == avant.left(debut) && texte.right(fin) == avant.right(fin);
-    if (!remplacement) {
-      const qsizetype commun = std::min(avant.size(), texte.size());
-      debut = 0;
-      while (debut < commun && avant[debut] == texte[debut]) ++debut;
-      fin = 0;
-      while (fin < commun - debut && avant[avant.size() - 1 - fin] == texte[texte.size() - 1 - fin]) ++fin;
+    const Edition e = TrouveEdition(Vue(champ_->avant_), static_cast<std::size_t>(champ_->debutAvant_),
+                                    static_cast<std::size_t>(champ_->longueurAvant_), Vue(texte));
+    const auto debut = static_cast<qsizetype>(e.debut);
+    const auto finInsere = static_cast<qsizetype>(e.fin);
+    if (champ_->entier_) {
+      bool refus = false;
+      const QString apporte = champ_->FiltreEntierSaisi(texte, debut, finInsere, refus);
+      const qsizetype retires = (finInsere - debut) - apporte.size();
+      QString garde = texte.left(debut) + apporte + texte.mid(finInsere);
+      int curseur = position >= finInsere ? static_cast<int>(position - retires)
+                                          : std::min(position, static_cast<int>(debut + apporte.size()));
+      return Termine(texte, position, garde, curseur, debut, apporte.size(), refus);
     }
-    const qsizetype finInsere = texte.size() - fin;
     QString garde = texte.left(debut);
     int curseur = position;
     for (qsizetype i = debut; i < finInsere; ++i) {
@@ -49,14 +55,28 @@ class ChampTexte::Filtre : public QValidator {
       if (paire) ++i;
     }
     garde += texte.mid(finInsere);
-    // What the edit brings in is cut to the maximum length; a longer filled value may shrink.
     const qsizetype inseres = garde.size() - debut - (texte.size() - finInsere);
-    const qsizetype limite = std::max<qsizetype>(champ_->longueur_, avant.size());
+    return Termine(texte, position, garde, curseur, debut, inseres, false);
+  }
+
+ private:
+  // What the edit brings in is cut to the maximum length; a longer filled value may shrink.
+  State Termine(QString& texte, int& position, QString& garde, int curseur, qsizetype debut, qsizetype inseres,
+                bool refus) const {
+    const qsizetype limite = std::max<qsizetype>(champ_->longueur_, champ_->avant_.size());
     const qsizetype trop = std::min(inseres, garde.size() - limite);
     if (trop > 0) {
       garde.remove(debut + inseres - trop, trop);
       curseur = std::min(curseur, static_cast<int>(debut + inseres - trop));
     }
+    // A refused separator: the text and the cursor it leaves mark where typing goes with it.
+    if (refus) {
+      champ_->texteRefus_ = garde;
+      champ_->positionRefus_ = std::max(0, std::min(curseur, static_cast<int>(garde.size())));
+    }
+    // An edit refused whole is no change: Qt then puts the text back without telling it changed,
+    // so what follows a field's changes does not run again for a key that did nothing.
+    if (garde == champ_->avant_ && texte != garde) return Invalid;
     if (garde != texte) {
       texte = garde;
       position = std::max(0, std::min(curseur, static_cast<int>(garde.size())));
@@ -64,7 +84,6 @@ class ChampTexte::Filtre : public QValidator {
     return Acceptable;
   }
 
- private:
   ChampTexte* champ_;
 };
 
@@ -75,6 +94,8 @@ ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent), filtre_(new Filtre(
     avant_ = text();
     debutAvant_ = hasSelectedText() ? selectionStart() : cursorPosition();
     longueurAvant_ = hasSelectedText() ? selectedText().size() : 0;
+    // Moving, selecting or erasing ends what a refused separator took with it.
+    if (longueurAvant_ > 0 || avant_ != texteRefus_ || debutAvant_ != positionRefus_) positionRefus_ = -1;
   };
   connect(this, &QLineEdit::textChanged, this, retient);
   connect(this, &QLineEdit::cursorPositionChanged, this, retient);
@@ -84,6 +105,28 @@ ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent), filtre_(new Filtre(
 void ChampTexte::DefinitCaracteres(const QString& caracteres) {
   caracteres_ = caracteres;
   jeu_ = caracteres.toStdU32String();
+  entier_ = ChiffresSeuls(jeu_);
+}
+
+QString ChampTexte::FiltreEntierSaisi(const QString& texte, qsizetype debut, qsizetype fin, bool& refus) {
+  refus = false;
+  if (fin <= debut) return {};  // an erasure: the text's change ends what a refusal took
+  const bool suite = positionRefus_ >= 0 && positionRefus_ == debut && avant_ == texteRefus_;
+  const QString autour = texte.left(debut) + texte.mid(fin);
+  const SaisieEntiere s = FiltreEntier(texte.mid(debut, fin - debut).toStdU32String(),
+                                       autour.contains(QLatin1Char('.')), separateur_, suite);
+  positionRefus_ = -1;
+  refus = s.refus;
+  if (refus) {
+    QApplication::beep();
+    emit SeparateurRefuse();
+  }
+  return QString::fromStdU32String(s.garde);
+}
+
+void ChampTexte::focusOutEvent(QFocusEvent* evenement) {
+  positionRefus_ = -1;
+  QLineEdit::focusOutEvent(evenement);
 }
 
 void ChampTexte::DefinitTexteLibre(bool libre) { libre_ = libre; }
@@ -113,6 +156,7 @@ QChar ChampTexte::Saisi(QChar c) const {
 }
 
 void ChampTexte::setText(const QString& texte) {
+  positionRefus_ = -1;
   remplissage_ = true;
   QLineEdit::setText(texte);
   remplissage_ = false;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <string>
 
+#include "base/Nombres.h"
+
 class QWidget;
 
 namespace quelor {
@@ -29,8 +31,10 @@ class ChampTexte : public QLineEdit {
   explicit ChampTexte(QWidget* parent = nullptr);
 
   // Only these characters (and Backspace) can be typed or pasted; empty: any character. Where they
-  // hold the decimal point, a comma typed or pasted enters the point.
+  // hold the decimal point, a comma typed or pasted enters the point. Digits alone make a
+  // whole-number field, whose decimal separator follows `DefinitSeparateur` (refused by default).
   void DefinitCaracteres(const QString& caracteres);
+  void DefinitSeparateur(SeparateurEntier regle) { separateur_ = regle; }
   // A text stored between double quotes: refuses the double quote, control characters and what
   // cp1252 cannot hold.
   void DefinitTexteLibre(bool libre);
@@ -50,7 +54,17 @@ class ChampTexte : public QLineEdit {
   bool Accepte(QChar c) const;
   QChar Saisi(QChar c) const;
 
+ signals:
+  // A whole-number field refused a separator (the field has beeped).
+  void SeparateurRefuse();
+
+ protected:
+  void focusOutEvent(QFocusEvent* evenement) override;
+
  private:
+  // Filters what an edit brings into a whole-number field, between `debut` and `fin`.
+  QString FiltreEntierSaisi(const QString& texte, qsizetype debut, qsizetype fin, bool& refus);
+
   class Filtre;
   Filtre* filtre_;
   QString caracteres_;
@@ -59,6 +73,11 @@ class ChampTexte : public QLineEdit {
   QString avant_;  // the text, selection and cursor before the edit being checked
   qsizetype debutAvant_ = 0;
   qsizetype longueurAvant_ = 0;
+  bool entier_ = false;
+  SeparateurEntier separateur_ = SeparateurEntier::Refuse;
+  // Where a refused separator left the text: what is typed right there goes with it.
+  QString texteRefus_;
+  qsizetype positionRefus_ = -1;
   bool libre_ = false;
   bool remplissage_ = false;
   int longueur_ = 32767;

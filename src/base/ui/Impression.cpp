@@ -1,5 +1,7 @@
 #include "base/ui/Impression.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -10,6 +12,17 @@
 #include "base/ui/Plateforme.h"
 
 namespace quelor {
+
+QString FichierImpression(const QPrinter& imprimante) { return imprimante.outputFileName(); }
+
+bool RemplacementAccepte(Hote& hote, const QString& fichier) {
+  if (!QFileInfo::exists(fichier)) return true;
+  QString question =
+      QCoreApplication::translate("QPrintDialog", "%1 already exists.\nDo you want to overwrite it?").arg(fichier);
+  question.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  return hote.Message(S(question), S(QCoreApplication::translate("QPrintDialog", "Print")), Icone::Question,
+                      Boutons::OuiNon, 2) == kRepOui;
+}
 
 bool DebuteImpression(QPainter& peintre, QPrinter& imprimante) {
   if (imprimante.outputFormat() == QPrinter::PdfFormat && imprimante.outputFileName().isEmpty()) return false;

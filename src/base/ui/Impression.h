@@ -1,12 +1,24 @@
 #pragma once
 // Printing a page of texts and rules on the run's printer, and the start and end of every job.
+#include <QString>
+
 class QPainter;
 class QPrinter;
 
 namespace quelor {
 
+class Hote;
 struct PageImprimee;
 class Plateforme;
+
+// The file the printer prints into; empty when it prints on a device.
+QString FichierImpression(const QPrinter& imprimante);
+
+// Before a print that has no printer dialog goes into a file: when the file exists, the question
+// the printer dialog asks for it, from Qt's catalogue under the dialog's title ("Imprimer": "…
+// existe. Voulez-vous l'écraser ?"), Yes/No with No the default as there. True when the print may
+// replace or create the file.
+bool RemplacementAccepte(Hote& hote, const QString& fichier);
 
 // Starts a job of `imprimante` on the painter; false when it could not start, the printer left
 // usable. A printer that prints neither to a device nor into a file has nowhere to print: it is

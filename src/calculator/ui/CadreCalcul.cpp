@@ -19,21 +19,31 @@ const QColor kVertClair(192, 255, 192);
 const QColor kCyanClair(192, 255, 255);
 constexpr int kLibelleLong = 280;  // pixels
 
+std::u16string_view Vue(const QString& texte) {
+  return {reinterpret_cast<const char16_t*>(texte.utf16()), static_cast<std::size_t>(texte.size())};
+}
+
+}  // namespace
+
 // Drops every refused character of an edit, whether typed or pasted, and makes a decimal comma the
 // point where the box takes the point. The boxes are only ever filled by the user, so the whole
-// text can be filtered.
-class FiltreCaracteres : public QValidator {
+// text can be filtered; a whole-number box looks at what the edit brings, for its separator.
+class ChampSaisie::Filtre : public QValidator {
  public:
-  FiltreCaracteres(const QString& caracteres, QObject* parent)
-      : QValidator(parent), caracteres_(caracteres), jeu_(caracteres.toStdU32String()) {}
+  explicit Filtre(ChampSaisie* champ) : QValidator(champ), champ_(champ) {}
   State validate(QString& texte, int& position) const override {
+    return champ_->entier_ ? Entier(texte, position) : Caracteres(texte, position);
+  }
+
+ private:
+  State Caracteres(QString& texte, int& position) const {
     QString garde;
     int curseur = position;
     for (qsizetype i = 0; i < texte.size(); ++i) {
       const QChar c = texte[i].isSurrogate()
                           ? texte[i]
-                          : QChar(static_cast<char16_t>(quelor::CaractereSaisi(texte[i].unicode(), jeu_)));
-      if (caracteres_.contains(c))
+                          : QChar(static_cast<char16_t>(quelor::CaractereSaisi(texte[i].unicode(), champ_->jeu_)));
+      if (champ_->caracteres_.contains(c))
         garde += c;
       else if (i < position)
         --curseur;
@@ -45,19 +55,66 @@ class FiltreCaracteres : public QValidator {
     return Acceptable;
   }
 
- private:
-  QString caracteres_;
-  std::u32string jeu_;
+  State Entier(QString& texte, int& position) const {
+    ChampSaisie& c = *champ_;
+    const quelor::Edition e = quelor::TrouveEdition(Vue(c.avant_), static_cast<std::size_t>(c.debutAvant_),
+                                                    static_cast<std::size_t>(c.longueurAvant_), Vue(texte));
+    const auto debut = static_cast<qsizetype>(e.debut);
+    const auto fin = static_cast<qsizetype>(e.fin);
+    if (fin <= debut) return Acceptable;  // an erasure: the text's change ends what a refusal took
+    const bool suite = c.positionRefus_ >= 0 && c.positionRefus_ == debut && c.avant_ == c.texteRefus_;
+    const QString autour = texte.left(debut) + texte.mid(fin);
+    const quelor::SaisieEntiere s =
+        quelor::FiltreEntier(texte.mid(debut, fin - debut).toStdU32String(), autour.contains(QLatin1Char('.')),
+                             quelor::SeparateurEntier::Arrondi, suite);
+    const QString apporte = QString::fromStdU32String(s.garde);
+    const QString garde = texte.left(debut) + apporte + texte.mid(fin);
+    const qsizetype retires = (fin - debut) - apporte.size();
+    const int curseur = position >= fin ? static_cast<int>(position - retires)
+                                        : std::min(position, static_cast<int>(debut + apporte.size()));
+    c.positionRefus_ = -1;
+    if (s.refus) {
+      c.texteRefus_ = garde;
+      c.positionRefus_ = curseur;
+      QApplication::beep();
+      emit c.SeparateurRefuse();
+    }
+    if (garde == c.avant_ && texte != garde) return Invalid;  // refused whole: no change at all
+    if (garde != texte) {
+      texte = garde;
+      position = curseur;
+    }
+    return Acceptable;
+  }
+
+  ChampSaisie* champ_;
 };
 
-}  // namespace
-
-ChampSaisie::ChampSaisie(const QString& caracteres, int longueur, QWidget* parent) : QLineEdit(parent) {
-  setValidator(new FiltreCaracteres(caracteres, this));
+ChampSaisie::ChampSaisie(const QString& caracteres, int longueur, QWidget* parent)
+    : QLineEdit(parent),
+      caracteres_(caracteres),
+      jeu_(caracteres.toStdU32String()),
+      entier_(quelor::ChiffresSeuls(jeu_)) {
+  setValidator(new Filtre(this));
   setMaxLength(longueur);
   QPalette p = palette();
   p.setColor(QPalette::Base, kVertClair);
   setPalette(p);
+  const auto retient = [this] {
+    avant_ = text();
+    debutAvant_ = hasSelectedText() ? selectionStart() : cursorPosition();
+    longueurAvant_ = hasSelectedText() ? selectedText().size() : 0;
+    // Moving, selecting or erasing ends what a refused separator took with it.
+    if (longueurAvant_ > 0 || avant_ != texteRefus_ || debutAvant_ != positionRefus_) positionRefus_ = -1;
+  };
+  connect(this, &QLineEdit::textChanged, this, retient);
+  connect(this, &QLineEdit::cursorPositionChanged, this, retient);
+  connect(this, &QLineEdit::selectionChanged, this, retient);
+}
+
+void ChampSaisie::focusOutEvent(QFocusEvent* evenement) {
+  positionRefus_ = -1;
+  QLineEdit::focusOutEvent(evenement);
 }
 
 std::string SeparateurSysteme() { return QLocale().decimalPoint().toStdString(); }

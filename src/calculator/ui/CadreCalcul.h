@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calculator/ui/Formules.h"
@@ -19,10 +20,32 @@ namespace mirastel {
 class Systeme;
 
 // An input box that takes only its characters, typed or pasted (Backspace always passes); a comma
-// enters the point where it takes the point.
+// enters the point where it takes the point. A box of digits alone takes one separator, as the
+// point, and its value is the nearest whole number: the calculations read it so.
 class ChampSaisie : public QLineEdit {
+  Q_OBJECT
  public:
   ChampSaisie(const QString& caracteres, int longueur, QWidget* parent = nullptr);
+
+ signals:
+  // A second separator was refused, with what came after it (the box has beeped).
+  void SeparateurRefuse();
+
+ protected:
+  void focusOutEvent(QFocusEvent* evenement) override;
+
+ private:
+  class Filtre;
+  QString caracteres_;
+  std::u32string jeu_;
+  bool entier_;
+  // The text, selection and cursor before the edit being checked.
+  QString avant_;
+  qsizetype debutAvant_ = 0;
+  qsizetype longueurAvant_ = 0;
+  // Where a refused separator left the text: what is typed right there goes with it.
+  QString texteRefus_;
+  qsizetype positionRefus_ = -1;
 };
 
 // Texts in UTF-8.

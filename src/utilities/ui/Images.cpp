@@ -196,6 +196,8 @@ ImpImg::ImpImg(Contexte& ctx, const FrmBmp& images)
     textes_[k] = new ChampTexte(k < 2 ? static_cast<QWidget*>(frame2_) : cadre3);
     textes_[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
     textes_[k]->DefinitCaracteres(kChiffres);
+    // Millimetres on paper: "10,5" is read as the nearest whole millimetre, never as 105.
+    textes_[k]->DefinitSeparateur(SeparateurEntier::Arrondi);
     if (k < 2) textes_[k]->setMaxLength(3);
     textes_[k]->DefinitCouleur(kVertClair);
     textes_[k]->setFixedWidth(Pixels(735));
@@ -235,7 +237,7 @@ ImpImg::ImpImg(Contexte& ctx, const FrmBmp& images)
   check1_->setChecked(true);
   connect(textes_[0], &QLineEdit::textChanged, this, &ImpImg::Largeur);
   connect(textes_[1], &QLineEdit::textChanged, this,
-          [this](const QString& t) { ctx_.etat.HauteurImp = ValeurTexte(S(t)); });
+          [this](const QString& t) { ctx_.etat.HauteurImp = EntierTexte(S(t)); });
   connect(textes_[2], &QLineEdit::textChanged, this, [this](const QString& t) { ctx_.etat.MargeHauteImp = S(t); });
   connect(textes_[3], &QLineEdit::textChanged, this, [this](const QString& t) { ctx_.etat.MargeGaucheImp = S(t); });
   connect(options_[0], &QRadioButton::clicked, this, [this] { Echelle(1); });
@@ -274,7 +276,7 @@ void ImpImg::Echelle(int diviseur) {
 
 void ImpImg::Largeur(const QString& texte) {
   EtatPartage& etat = ctx_.etat;
-  etat.LargeurImp = ValeurTexte(S(texte));
+  etat.LargeurImp = EntierTexte(S(texte));
   if (!check1_->isChecked()) return;
   if (const auto hauteur = HauteurProportionnelle(etat.LargeurImp, etat.ProportionImp)) {
     etat.HauteurImp = *hauteur;
@@ -285,6 +287,13 @@ void ImpImg::Largeur(const QString& texte) {
 void ImpImg::Imprimer() {
   EtatPartage& etat = ctx_.etat;
   QPrinter& imprimante = ctx_.plateforme.Imprimante();
+  // No printer dialog comes first here: a file chosen for an earlier print is replaced only on the
+  // question that dialog asks, and the user is told where the image went.
+  const QString fichier = FichierImpression(imprimante);
+  if (!fichier.isEmpty() && !RemplacementAccepte(ctx_.plateforme, fichier)) {
+    reject();
+    return;
+  }
   QPainter peintre;
   bool reussi = DebuteImpression(peintre, imprimante);
   if (reussi) {
@@ -298,6 +307,9 @@ void ImpImg::Imprimer() {
     reject();
     return;
   }
+  if (!fichier.isEmpty())
+    ctx_.plateforme.Message("Fichier " + S(images_.NomChoisi()) + " imprimé dans le fichier : " + S(fichier),
+                            "Avertissement", Icone::Information);
   accept();
 }
 

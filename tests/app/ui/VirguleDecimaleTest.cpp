@@ -1,5 +1,6 @@
 // A French user types decimals with a comma: in every family of numeric fields that takes the point,
-// the comma must reach the value as the point, whatever the locale the test runs under.
+// the comma must reach the value as the point, whatever the locale the test runs under; in the
+// fields of whole numbers, a comma or a point never joins the digits around it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "cycles/CreationCycle.h"
 #include "cycles/ui/ChoixOutil.h"
 #include "cycles/ui/SaisieDefoncagePercage.h"
+#include "cycles/ui/SaisieFiletage.h"
 #include "cycles/ui/SaisieParametres.h"
 #include "generation/ui/FrmProg.h"
 #include "machine/ui/PagesConfig.h"
@@ -27,10 +29,12 @@
 #include "modele/EtatPartage.h"
 #include "modele/ui/Contexte.h"
 #include "project/FichiersContour.h"
+#include "support/CasEntiers.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/Grille.h"
 #include "support/ui/PlateformeScriptee.h"
+#include "utilities/ImpressionImage.h"
 #include "utilities/ui/Images.h"
 
 namespace quelor {
@@ -238,8 +242,8 @@ TEST(VirguleDecimale, ChaqueFamilleDeChamps) {
       {"generation_collee", DecalageZ, "0,25", Moyen::Collage, "0.25", 0.25},
       {"image_outil", DimensionOutil, "0,25", Moyen::Clavier, "0.25", 0.25},
       {"image_outil_pave", DimensionOutil, "0,25", Moyen::Pave, "0.25", 0.25},
-      // Whole millimetres only: the field has no point, so the comma stays out as before.
-      {"impression_chiffres_seuls", HauteurImage, "0,25", Moyen::Clavier, "025", 25},
+      // Whole millimetres: the comma enters the point (three characters at most), the value is whole.
+      {"impression_chiffres_seuls", HauteurImage, "7,25", Moyen::Clavier, "7.2", 7},
       {"materiau", AvanceMatiere, "0,25", Moyen::Clavier, "0.25", 0.25},
       {"materiau_collee", AvanceMatiere, "0,25", Moyen::Collage, "0.25", 0.25},
   };
@@ -250,6 +254,157 @@ TEST(VirguleDecimale, ChaqueFamilleDeChamps) {
     EXPECT_EQ(lu.texte, QString::fromLatin1(k.texte));
     EXPECT_EQ(static_cast<float>(lu.valeur), static_cast<float>(k.valeur));
     EXPECT_TRUE(b.plateforme.hote.messages.empty());
+  }
+}
+
+// What a whole-number field shows, the value the program keeps from it, and whether it beeped.
+struct LuEntier {
+  QString texte;
+  double valeur = 0;
+  bool bip = false;
+};
+using FamilleEntiere = std::function<LuEntier(Banc&, const QString&, Moyen)>;
+
+LuEntier EntreEntier(ChampTexte* champ, const QString& frappe, Moyen moyen) {
+  LuEntier lu;
+  const QMetaObject::Connection bip = QObject::connect(champ, &ChampTexte::SeparateurRefuse, [&lu] { lu.bip = true; });
+  lu.texte = Entre(champ, frappe, moyen);
+  QObject::disconnect(bip);
+  return lu;
+}
+
+// The top margin of a simulation image's print: where the image lands.
+LuEntier MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
+  QImage image(378, 189, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  image.save(QString::fromStdString(b.dossier / "Image1.BMP"), "BMP");
+  FrmBmp images(b.ctx, b.dossier.Chemin());
+  W<QListWidget>(images, QStringLiteral("File1"))->setCurrentRow(0);
+  ImpImg d(b.ctx, images);
+  d.show();
+  LuEntier lu = EntreEntier(W<ChampTexte>(d, QStringLiteral("Text3")), frappe, moyen);
+  const EtatPartage& e = b.etat;
+  lu.valeur = RectangleImpression(e.LargeurImp, e.HauteurImp, e.MargeHauteImp, e.MargeGaucheImp).y;
+  return lu;
+}
+
+// A whole number of the common parameters of a paraxial roughing.
+LuEntier ParametreEntier(Banc& b, const char* champ, const std::int16_t& valeur, const QString& frappe,
+                         Moyen moyen) {
+  CycleEbauche(b);
+  LuEntier lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    lu = EntreEntier(W<ChampTexte>(d, QString::fromLatin1(champ)), frappe, moyen);
+    lu.valeur = valeur;
+  });
+  SaisieParametres(b.ctx, 1);
+  return lu;
+}
+LuEntier NumeroOutil(Banc& b, const QString& frappe, Moyen moyen) {
+  return ParametreEntier(b, "Texte2", b.etat.cycle.NumOutil, frappe, moyen);
+}
+LuEntier VitesseCoupe(Banc& b, const QString& frappe, Moyen moyen) {
+  return ParametreEntier(b, "Texte10", b.etat.cycle.Vc, frappe, moyen);
+}
+
+// The number of passes of a stored exterior thread.
+LuEntier PassesFiletage(Banc& b, const QString& frappe, Moyen moyen) {
+  CycleCourant& c = b.etat.cycle;
+  c.TypeCycle = 2;
+  c.NumCycle = 2;
+  c.DesignationCycle = "Cycle de filetage extérieur";
+  c.TypeFiletage = 1;
+  c.PasFiletage = 2;
+  c.Profondeur = 1.226f;
+  c.NbFilets = 1;
+  c.NbPasses = 9;
+  LuEntier lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    lu = EntreEntier(W<ChampTexte>(d, QStringLiteral("Texte10")), frappe, moyen);
+    lu.valeur = c.NbPasses;
+  });
+  SaisieFiletage(b.ctx);
+  return lu;
+}
+
+// The program number of the generation dialog.
+LuEntier NumeroProgramme(Banc& b, const QString& frappe, Moyen moyen) {
+  b.etat.projet.NumProg = 100;
+  FrmProg d(b.ctx);
+  d.Remplit();
+  d.show();
+  LuEntier lu = EntreEntier(W<ChampTexte>(d, QStringLiteral("Texte2")), frappe, moyen);
+  lu.valeur = b.etat.projet.NumProg;
+  return lu;
+}
+
+// The highest spindle speed of the miscellaneous page, stored by "&Valider".
+LuEntier BrocheMaxi(Banc& b, const QString& frappe, Moyen moyen) {
+  FrmOutD d(b.ctx, QStringLiteral("TOUR"));
+  d.show();
+  QApplication::setActiveWindow(&d);
+  LuEntier lu = EntreEntier(d.Boite(5), frappe, moyen);
+  Clique(d, "Command1");
+  lu.valeur = b.etat.config.VitesseBrocheMaxi;
+  return lu;
+}
+
+// The roughing speed of the material record, modified, stored and applied to the project.
+LuEntier VitesseMatiere(Banc& b, const QString& frappe, Moyen moyen) {
+  const std::string racine = b.dossier.Chemin();
+  b.etat.environnement = {racine + "prog", racine + "config", racine + "donnees", racine + "perso"};
+  std::filesystem::create_directories(racine + "prog");
+  std::filesystem::create_directories(racine + "donnees");
+  EXPECT_TRUE(CreeBaseMateriaux(racine + "prog/Materiaux.mdb"));
+  EXPECT_TRUE(CreeBaseMateriaux(racine + "donnees/Materiaux.adb", {{"ACIER", "C45", "180", "0.3"}}));
+  LuEntier lu;
+  b.plateforme.dialogues.push_back([&](QDialog& d) {
+    Clique(d, "cmdUpdate");
+    lu = EntreEntier(W<ChampTexte>(d, QStringLiteral("txtFields(2)")), frappe, moyen);
+    Clique(d, "cmdRefresh");
+    Clique(d, "Command1");
+  });
+  AfficheMateriaux(b.ctx);
+  lu.valeur = b.etat.matiere.MatVcEbauche;
+  return lu;
+}
+
+struct CasFamille {
+  const char* nom;
+  FamilleEntiere famille;
+  SeparateurEntier regle;
+  const char* sauf;  // a case the family answers in its own way, tested with it
+};
+
+// Every case of the table in each family, typed, on the keypad or pasted in turn. Millimetres on
+// paper take the separator and round; what is stored (cycle, program, configuration, material) or
+// counted refuses it.
+TEST(SeparateurEntier, ChaqueFamilleDeChamps) {
+  const CasFamille familles[] = {
+      {"marge_image", MargeImage, SeparateurEntier::Arrondi, ""},
+      {"numero_outil", NumeroOutil, SeparateurEntier::Refuse, ""},
+      // An emptied cutting speed is written back as 1 by the dialog.
+      {"vitesse_coupe", VitesseCoupe, SeparateurEntier::Refuse, "separateur_en_tete"},
+      {"passes_filetage", PassesFiletage, SeparateurEntier::Refuse, ""},
+      // An emptied program number is refused by its own message and written back as 1.
+      {"numero_programme", NumeroProgramme, SeparateurEntier::Refuse, "separateur_en_tete"},
+      {"broche_maxi", BrocheMaxi, SeparateurEntier::Refuse, ""},
+      {"vitesse_matiere", VitesseMatiere, SeparateurEntier::Refuse, ""},
+  };
+  int tour = 0;
+  for (const CasFamille& f : familles) {
+    for (const test::CasEntier& k : test::kCasEntiers) {
+      if (std::string_view(k.nom) == f.sauf) continue;
+      const Moyen moyen = static_cast<Moyen>(tour++ % 3);
+      SCOPED_TRACE(std::string(f.nom) + " " + k.nom + " " + std::to_string(static_cast<int>(moyen)));
+      Banc b;
+      const LuEntier lu = f.famille(b, QString::fromLatin1(k.frappe), moyen);
+      const test::ResultatEntier& r = k.Selon(f.regle);
+      EXPECT_EQ(lu.texte, QString::fromLatin1(r.texte));
+      EXPECT_EQ(lu.valeur, r.valeur);
+      EXPECT_EQ(lu.bip, r.bip);
+      EXPECT_TRUE(b.plateforme.hote.messages.empty());
+    }
   }
 }
 

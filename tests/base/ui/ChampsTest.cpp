@@ -6,9 +6,11 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "base/ui/Plateforme.h"
+#include "support/CasEntiers.h"
 #include "support/ui/Clavier.h"
 
 namespace quelor {
@@ -120,8 +122,8 @@ TEST(Champs, VirguleEntreLePoint) {
   EXPECT_EQ(c.text(), "1234.5");
 }
 
-// Fields without the point keep the comma out; free text keeps it; a text between commas in a file
-// refuses it.
+// Fields without the point keep the comma out (digits alone refuse it with what follows it, never
+// joining the digits around it); free text keeps it; a text between commas in a file refuses it.
 TEST(Champs, VirguleHorsDesChampsDecimaux) {
   QDialog d;
   ChampTexte chiffres(&d), libre(&d), relisible(&d);
@@ -130,11 +132,79 @@ TEST(Champs, VirguleHorsDesChampsDecimaux) {
   relisible.DefinitRefuses(QStringLiteral(","));
   d.show();
   QTest::keyClicks(&chiffres, "0,25");
-  EXPECT_EQ(chiffres.text(), "025");
+  EXPECT_EQ(chiffres.text(), "0");
   test::Tape(&libre, QStringLiteral("Outil 0,25"));
   EXPECT_EQ(libre.text(), "Outil 0,25");
   test::Tape(&relisible, QStringLiteral("/a,b"));
   EXPECT_EQ(relisible.text(), "/ab");
+}
+
+enum class Moyen { Clavier, Pave, Collage };
+
+// Typed, on the keypad or pasted into an emptied field.
+void Entre(ChampTexte& c, const QString& frappe, Moyen moyen) {
+  c.setText(QString());
+  switch (moyen) {
+    case Moyen::Clavier: test::Tape(&c, frappe); break;
+    case Moyen::Pave: test::TapePave(&c, frappe); break;
+    case Moyen::Collage:
+      QApplication::clipboard()->setText(frappe);
+      c.paste();
+      break;
+  }
+}
+
+// A field of digits alone never joins the digits around a separator: by its rule it takes one, as
+// the point, and its value is the nearest whole number, or it refuses it with what follows, beeping.
+TEST(Champs, SeparateurDesChampsEntiers) {
+  QDialog d;
+  ChampTexte arrondi(&d), refus(&d);
+  arrondi.DefinitCaracteres(kChiffres);
+  arrondi.DefinitSeparateur(SeparateurEntier::Arrondi);
+  refus.DefinitCaracteres(kChiffres);  // refused unless told otherwise
+  d.show();
+  for (ChampTexte* c : {&arrondi, &refus}) {
+    const SeparateurEntier regle = c == &arrondi ? SeparateurEntier::Arrondi : SeparateurEntier::Refuse;
+    QSignalSpy bips(c, &ChampTexte::SeparateurRefuse);
+    for (const test::CasEntier& k : test::kCasEntiers) {
+      for (const Moyen moyen : {Moyen::Clavier, Moyen::Pave, Moyen::Collage}) {
+        SCOPED_TRACE(std::string(k.nom) + (c == &arrondi ? " arrondi " : " refus ") +
+                     std::to_string(static_cast<int>(moyen)));
+        bips.clear();
+        Entre(*c, QString::fromLatin1(k.frappe), moyen);
+        const test::ResultatEntier& r = k.Selon(regle);
+        EXPECT_EQ(c->text(), QString::fromLatin1(r.texte));
+        EXPECT_EQ(c->cursorPosition(), c->text().size());
+        EXPECT_EQ(EntierTexte(c->text().toStdString()), r.valeur);
+        EXPECT_EQ(!bips.isEmpty(), r.bip);
+      }
+    }
+  }
+}
+
+// What a refused separator takes with it ends with any other edit: erasing, or moving elsewhere.
+TEST(Champs, RefusJusquAUneAutreAction) {
+  QDialog d;
+  ChampTexte c(&d);
+  c.DefinitCaracteres(kChiffres);
+  c.setMaxLength(4);
+  d.show();
+  QSignalSpy bips(&c, &ChampTexte::SeparateurRefuse);
+  QTest::keyClicks(&c, "10,56");
+  EXPECT_EQ(c.text(), "10");
+  EXPECT_EQ(bips.count(), 3);  // the comma and both digits after it
+  QTest::keyClick(&c, Qt::Key_Backspace);
+  QTest::keyClicks(&c, "2");
+  EXPECT_EQ(c.text(), "12");
+  QTest::keyClicks(&c, ".");
+  QTest::keyClick(&c, Qt::Key_Home);
+  QTest::keyClicks(&c, "3");
+  EXPECT_EQ(c.text(), "312");
+  // A value the program filled in is left whole: only what an edit brings is filtered.
+  c.setText(QStringLiteral("2.5"));
+  c.end(false);
+  QTest::keyClicks(&c, "1");
+  EXPECT_EQ(c.text(), "2.51");
 }
 
 TEST(Champs, TexteLibreSansGuillemet) {

@@ -6,13 +6,17 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
+#include "calculator/CalculsMirastel.h"
+#include "calculator/ui/CadreCalcul.h"
 #include "calculator/ui/Formules.h"
 #include "calculator/ui/FrmMirastel1.h"
 #include "calculator/ui/FrmMirastel2.h"
 #include "calculator/ui/SystemeScripte.h"
+#include "support/CasEntiers.h"
 #include "support/ui/Clavier.h"
 
 namespace mirastel {
@@ -174,8 +178,9 @@ TEST_F(Mirastel, CopieLeResultat) {
 TEST_F(Mirastel, ChampsNePrennentQueLeursCaracteres) {
   FrmMirastel1 page(systeme);
   page.show();
+  // A whole number takes one separator, as the point; a second goes with what follows it.
   Saisit(page, "Text2", QStringLiteral("1a2.5,-"));
-  EXPECT_EQ(Enfant<QLineEdit>(page, "Text2")->text(), QStringLiteral("125"));
+  EXPECT_EQ(Enfant<QLineEdit>(page, "Text2")->text(), QStringLiteral("12.5"));
   Saisit(page, "Text1", QStringLiteral("12;5.7"));
   EXPECT_EQ(Enfant<QLineEdit>(page, "Text1")->text(), QStringLiteral("125.7"));
   // Six characters at most for a diameter, five for the others.
@@ -217,6 +222,47 @@ TEST_F(Mirastel, VirguleDuPaveEtCollee) {
   diametre->clear();
   Tape(diametre, QStringLiteral("1234,567"));
   EXPECT_EQ(diametre->text(), QStringLiteral("1234.5"));
+}
+
+// Every whole-number box takes one separator, as the point, and the calculations use the nearest
+// whole number: typed, from the keypad or pasted, "10,5" is never 105.
+TEST_F(Mirastel, ChampsEntiersArrondis) {
+  FrmMirastel1 page1(systeme);
+  FrmMirastel2 page2(systeme, &page1);
+  page1.show();
+  page2.show();
+  const std::pair<QWidget*, const char*> boites[] = {{&page1, "Text2"}, {&page1, "Text3"}, {&page1, "Text5"},
+                                                     {&page2, "Text1"}, {&page2, "Text4"}, {&page2, "Text8"}};
+  for (const auto& [page, nom] : boites) {
+    auto* champ = Enfant<ChampSaisie>(*page, nom);
+    QSignalSpy bips(champ, &ChampSaisie::SeparateurRefuse);
+    for (const quelor::test::CasEntier& k : quelor::test::kCasEntiers) {
+      for (int moyen = 0; moyen < 3; ++moyen) {
+        SCOPED_TRACE(std::string(nom) + " " + k.nom + " " + std::to_string(moyen));
+        champ->clear();
+        bips.clear();
+        const QString frappe = QString::fromLatin1(k.frappe);
+        if (moyen == 0) Tape(champ, frappe);
+        if (moyen == 1) quelor::test::TapePave(champ, frappe);
+        if (moyen == 2) {
+          QGuiApplication::clipboard()->setText(frappe);
+          champ->paste();
+        }
+        EXPECT_EQ(champ->text(), QString::fromLatin1(k.arrondi.texte));
+        EXPECT_EQ(ValeurSaisieEntiere(champ->text().toStdString()), static_cast<float>(k.arrondi.valeur));
+        EXPECT_EQ(!bips.isEmpty(), k.arrondi.bip);
+      }
+    }
+  }
+  // The calculation takes the whole number: 1000 x 3.1416 x 12 / 1000 for n "11,5", not 11.5 (36)
+  // nor 115 (361).
+  Saisit(page1, "Text1", QStringLiteral("1000"));
+  Saisit(page1, "Text2", QStringLiteral("11,5"));
+  Clique(page1, "Calcul1");
+  EXPECT_EQ(Resultat(page1, "Res1"), QStringLiteral("38"));
+  // The angle has three characters: "92,5" stops at "92.".
+  Saisit(page2, "Text5", QStringLiteral("92,5"));
+  EXPECT_EQ(Enfant<QLineEdit>(page2, "Text5")->text(), QStringLiteral("92."));
 }
 
 TEST_F(Mirastel, Page2VideAChaqueOuvertureEtSaCaseRevient) {

@@ -124,8 +124,8 @@ TEST_F(Butee, NumerosHorsLimitesEtAnnuler) {
   Puis([&](QDialog& d) {
     Remplace(d, "Text2", "45");
     Remplace(d, "Text3", "33");
-    // Digits only; the coordinates take a sign and a point.
-    Remplace(d, "Text2", "4.5");
+    // Digits only: a point is refused with what follows it; the coordinates take a sign and a point.
+    Remplace(d, "Text2", "45.6");
     EXPECT_EQ(Texte(d, "Text2"), "45");
     Remplace(d, "Text4", "-12.5x");
     EXPECT_EQ(Texte(d, "Text4"), "-12.5");

@@ -49,8 +49,8 @@ TEST_F(Trous, DefoncageDeLaCommandeAuFichier) {
     EXPECT_EQ(Apres(d, "Texte7", Qt::Key_Return), "Texte1");
     EXPECT_EQ(Apres(d, "Texte1", Qt::Key_Up), "Texte7");
     Remplace(d, "Texte1", "30");
-    // No point in the corrector, no sign in the feed and the dwell.
-    Remplace(d, "Texte2", "1.5");
+    // No point in the corrector (refused with what follows it), no sign in the feed and the dwell.
+    Remplace(d, "Texte2", "15.5");
     EXPECT_EQ(Texte(d, "Texte2"), "15");
     Remplace(d, "Texte3", "-20");
     Remplace(d, "Texte4", "2.5");

@@ -310,7 +310,7 @@ TEST_F(PagesConfig, AnneauEtFiltresDeLaPageM) {
     EXPECT_TRUE(Boite(d, p.vers)->hasFocus()) << p.depuis << " -> " << p.vers;
   }
   for (int n : {27, 31, 36}) {
-    Remplace(d, n, "1a2.-345678");
+    Remplace(d, n, "1a2-345678.9");
     EXPECT_EQ(Texte(d, n), "12345") << n;
     QTest::keyClick(Boite(d, n), Qt::Key_Backspace);
     EXPECT_EQ(Texte(d, n), "1234") << n;
@@ -338,7 +338,7 @@ TEST_F(PagesConfig, PageDiverse) {
     EXPECT_EQ(etat.config.DepartArrosage, 2);
     Remplace(d, 3, "-1a.5");
     EXPECT_EQ(Texte(d, 3), "-1.5");
-    Remplace(d, 5, "-1.5");
+    Remplace(d, 5, "-15.5");
     EXPECT_EQ(Texte(d, 5), "15");
     Boite(d, 10)->setFocus();
     QTest::keyClick(Boite(d, 10), Qt::Key_Down);

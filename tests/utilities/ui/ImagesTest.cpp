@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
+#include <deque>
 #include <optional>
+#include <set>
 
 #include "base/ui/Champs.h"
 #include "editor/ui/FrmShow.h"
@@ -18,6 +20,7 @@ namespace {
 
 using test::Appuie;
 using test::Etiquette;
+using test::MessageVu;
 using test::W;
 
 class ImagesSimulation : public test::Utilitaires {
@@ -92,7 +95,7 @@ TEST_F(ImagesSimulation, ImpressionPDF) {
   });
   AfficheImages(ctx, projet);
   EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmbmp", "ImpIMG"}));
-  EXPECT_TRUE(plateforme.hote.messages.empty());
+  EXPECT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Fichier Image1.BMP imprimé dans le fichier : " + pdf});
   EXPECT_EQ(etat.LargeurImp, 120);
   EXPECT_EQ(etat.HauteurImp, 70);
   EXPECT_EQ(test::Lit(pdf).substr(0, 4), "%PDF");
@@ -104,6 +107,37 @@ TEST_F(ImagesSimulation, ImpressionPDF) {
       EXPECT_EQ(Champ(imp, "Text3"), "10");
       EXPECT_EQ(Champ(imp, "Text4"), "20");
       EXPECT_EQ(Champ(imp, "Text1"), "100");
+    });
+    Appuie(d, "Command2");
+  });
+  AfficheImages(ctx, projet);
+}
+
+// The printed sizes are whole millimetres: a comma enters the point (three characters at most) and
+// the size is the nearest whole millimetre, never the digits joined; the height follows it.
+TEST_F(ImagesSimulation, TaillesEnMillimetresEntiers) {
+  Puis([&](QDialog& d) {
+    Choisit(d, QStringLiteral("Image1.BMP"));
+    Puis([&](QDialog& imp) {
+      QTest::mouseClick(W<QRadioButton>(imp, "Option3"), Qt::LeftButton, {}, QPoint(5, 5));
+      auto* largeur = W<ChampTexte>(imp, "Text1");
+      const struct {
+        const char* frappe;
+        const char* texte;
+        double largeur;
+        const char* hauteur;
+      } cas[] = {
+          {"7,5", "7.5", 8, "4"},     // 7.5 is a tie: to the even 8; 8 / 2
+          {"12,7", "12.", 12, "6"},   // the fourth character does not fit
+          {"99.5", "99.", 99, "50"},  // 99 / 2 is 49.5: to the even 50
+      };
+      for (const auto& k : cas) {
+        largeur->selectAll();
+        test::Tape(largeur, QString::fromLatin1(k.frappe));
+        EXPECT_EQ(largeur->text(), k.texte);
+        EXPECT_EQ(etat.LargeurImp, k.largeur);
+        EXPECT_EQ(Champ(imp, "Text2"), k.hauteur);
+      }
     });
     Appuie(d, "Command2");
   });
@@ -167,7 +201,7 @@ struct Poste {
 };
 
 // Whatever made a print fail, the next ones from the images window and from the editor write their
-// files, and only the failed image print said so.
+// files, and only the failed image print said so (the image print then tells its file).
 TEST_F(ImagesSimulation, ImpressionApresUnEchec) {
   test::Ecrit(projet + "PROG.ISO", "%\r\nN10 G0 X10. Z2.\r\nM30\r\n");
   etat.FichierEdite = projet + "PROG.ISO";
@@ -212,8 +246,79 @@ TEST_F(ImagesSimulation, ImpressionApresUnEchec) {
     poste.ImprimeTexte(texte);
     EXPECT_EQ(test::Lit(image).substr(0, 4), "%PDF");
     EXPECT_EQ(test::Lit(texte).substr(0, 4), "%PDF");
-    EXPECT_EQ(poste.plateforme.hote.Textes(), c.messages);
+    std::vector<std::string> messages = c.messages;
+    messages.push_back("Fichier Image1.BMP imprimé dans le fichier : " + image);
+    EXPECT_EQ(poste.plateforme.hote.Textes(), messages);
     EXPECT_FALSE(std::filesystem::exists(absent));
+  }
+}
+
+// The files of a folder and below, for "nothing written".
+std::set<std::string> Fichiers(const std::string& dossier) {
+  std::set<std::string> noms;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(dossier)) noms.insert(f.path().string());
+  return noms;
+}
+
+// The image print has no printer dialog: into the file an earlier print chose (here the editor's
+// printout, a minute before), it asks the question that dialog asks before replacing it; No
+// changes nothing; once printed it tells the file. A file not there yet is only told.
+TEST_F(ImagesSimulation, ImpressionDansLeFichierDUneImpressionPrecedente) {
+  test::Ecrit(projet + "PROG.ISO", "%\r\nN10 G0 X10. Z2.\r\nM30\r\n");
+  etat.FichierEdite = projet + "PROG.ISO";
+  etat.reglages.PoliceEditeur = "Courier New";
+  etat.reglages.EditeurPleinEcran = 0;
+  const struct {
+    const char* nom;
+    bool existe;
+    std::deque<int> reponses;
+    bool imprime;
+  } cas[] = {
+      {"non", true, {kRepNon}, false},
+      {"sans_reponse", true, {}, false},  // the box closed: its default, No
+      {"oui", true, {kRepOui}, true},
+      {"fichier_nouveau", false, {}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Poste poste(etat);
+    const std::string pdf = dossier / (std::string(c.nom) + ".pdf");
+    poste.ImprimeTexte(pdf);
+    const std::string texte = test::Lit(pdf);
+    ASSERT_EQ(texte.substr(0, 4), "%PDF");
+    if (!c.existe) std::filesystem::remove(pdf);
+    const std::set<std::string> avant = Fichiers(dossier.Chemin());
+    poste.plateforme.hote.reponses = c.reponses;
+    poste.ImprimeImage(projet);
+
+    std::vector<MessageVu> attendus;
+    if (c.existe)
+      attendus.push_back(
+          {pdf + " existe.\rVoulez-vous l'écraser\u00A0?", "Imprimer", Icone::Question, Boutons::OuiNon, 2});
+    if (c.imprime)
+      attendus.push_back({"Fichier Image1.BMP imprimé dans le fichier : " + pdf, "Avertissement", Icone::Information,
+                          Boutons::OK, 1});
+    const std::vector<MessageVu>& vus = poste.plateforme.hote.messages;
+    ASSERT_EQ(vus.size(), attendus.size());
+    for (std::size_t i = 0; i < vus.size(); ++i) {
+      EXPECT_EQ(vus[i].texte, attendus[i].texte);
+      EXPECT_EQ(vus[i].titre, attendus[i].titre);
+      EXPECT_EQ(vus[i].icone, attendus[i].icone);
+      EXPECT_EQ(vus[i].boutons, attendus[i].boutons);
+      EXPECT_EQ(vus[i].defaut, attendus[i].defaut);
+    }
+    EXPECT_EQ(poste.plateforme.dialoguesVus, (std::vector<QString>{"frmbmp", "ImpIMG"}));
+    if (c.imprime) {
+      // The image replaced the editor's text.
+      const std::string image = test::Lit(pdf);
+      EXPECT_EQ(image.substr(0, 4), "%PDF");
+      EXPECT_NE(image, texte);
+      EXPECT_NE(image.find("/Subtype /Image"), std::string::npos);
+      EXPECT_EQ(texte.find("/Subtype /Image"), std::string::npos);
+    } else {
+      EXPECT_EQ(test::Lit(pdf), texte);
+      EXPECT_EQ(Fichiers(dossier.Chemin()), avant);
+    }
   }
 }
 

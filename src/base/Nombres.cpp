@@ -153,6 +153,44 @@ Edition TrouveEdition(std::u16string_view avant, std::size_t debutAvant, std::si
   return {debut, apres.size() - fin};
 }
 
+void SuiviSaisie::Retient(std::u16string_view texte, std::size_t debut, std::size_t longueur) {
+  avant_ = texte;
+  debut_ = debut;
+  longueur_ = longueur;
+  if (longueur > 0 || avant_ != texteRefus_ || debut != positionRefus_) refus_ = false;
+}
+
+SuiviSaisie::EditionEntiere SuiviSaisie::Entier(std::u16string_view texte, std::size_t curseur,
+                                                SeparateurEntier regle) {
+  const Edition e = Trouve(texte);
+  // An erasure brings nothing; the text's change ends what a refusal took.
+  if (e.fin <= e.debut) return {std::u16string(texte), curseur, e.debut, 0, false};
+  const bool suite = refus_ && positionRefus_ == e.debut && avant_ == texteRefus_;
+  refus_ = false;
+  const std::u16string_view gauche = texte.substr(0, e.debut), droite = texte.substr(e.fin);
+  const bool pointAutour =
+      gauche.find(u'.') != std::u16string_view::npos || droite.find(u'.') != std::u16string_view::npos;
+  const std::u16string_view milieu = texte.substr(e.debut, e.fin - e.debut);
+  // Code units one by one: half a surrogate pair is no digit, so it is dropped all the same.
+  const SaisieEntiere s = FiltreEntier(std::u32string(milieu.begin(), milieu.end()), pointAutour, regle, suite);
+  EditionEntiere r;
+  r.texte.assign(gauche);
+  for (const char32_t c : s.garde) r.texte += static_cast<char16_t>(c);
+  r.texte += droite;
+  r.debut = e.debut;
+  r.apporte = s.garde.size();
+  const std::size_t retires = milieu.size() - r.apporte;
+  r.curseur = curseur >= e.fin ? curseur - retires : std::min(curseur, e.debut + r.apporte);
+  r.refus = s.refus;
+  return r;
+}
+
+void SuiviSaisie::NoteRefus(std::u16string_view texte, std::size_t curseur) {
+  refus_ = true;
+  texteRefus_ = texte;
+  positionRefus_ = std::min(curseur, texte.size());
+}
+
 double EntierTexte(std::string_view texte) { return ArrondiPair(ValeurTexte(texte)); }
 
 double ArrondiPair(double v) {

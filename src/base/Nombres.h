@@ -54,6 +54,41 @@ struct Edition {
 Edition TrouveEdition(std::u16string_view avant, std::size_t debutAvant, std::size_t longueurAvant,
                       std::u16string_view apres);
 
+// A field's text as it was before the edit being checked, and, in a whole-number field, where a
+// refused separator left it: what is typed right there goes with the refusal.
+class SuiviSaisie {
+ public:
+  // The text and its selection (the cursor when `longueur` is 0), after every change of either.
+  // Moving, selecting or erasing ends what a refusal took with it.
+  void Retient(std::u16string_view texte, std::size_t debut, std::size_t longueur);
+  // Typing no longer goes with a refusal: the field lost the focus, or the program filled it.
+  void Oublie() { refus_ = false; }
+  std::u16string_view Avant() const { return avant_; }
+  // Where the edit that made `texte` of the text retained put what it brings.
+  Edition Trouve(std::u16string_view texte) const { return TrouveEdition(avant_, debut_, longueur_, texte); }
+
+  // That edit under the whole-number rule: the text kept, the cursor moved with it, and where the
+  // edit's kept characters stand (from `debut`, `apporte` of them).
+  struct EditionEntiere {
+    std::u16string texte;
+    std::size_t curseur = 0;
+    std::size_t debut = 0;
+    std::size_t apporte = 0;
+    bool refus = false;  // a separator was refused, with what followed it: the field beeps
+  };
+  EditionEntiere Entier(std::u16string_view texte, std::size_t curseur, SeparateurEntier regle);
+  // After a refusal, the text and cursor the field is left with (once cut to its length).
+  void NoteRefus(std::u16string_view texte, std::size_t curseur);
+
+ private:
+  std::u16string avant_;
+  std::size_t debut_ = 0;
+  std::size_t longueur_ = 0;
+  bool refus_ = false;
+  std::u16string texteRefus_;
+  std::size_t positionRefus_ = 0;
+};
+
 // The value of a whole-number field: its leading number to the nearest whole number, ties to even
 // ("10.5" gives 10, "11.5" gives 12).
 double EntierTexte(std::string_view texte);

@@ -29,19 +29,21 @@ class ChampTexte::Filtre : public QValidator {
   explicit Filtre(ChampTexte* champ) : QValidator(champ), champ_(champ) {}
   State validate(QString& texte, int& position) const override {
     if (champ_->remplissage_) return Acceptable;
-    const Edition e = TrouveEdition(Vue(champ_->avant_), static_cast<std::size_t>(champ_->debutAvant_),
-                                    static_cast<std::size_t>(champ_->longueurAvant_), Vue(texte));
+    SuiviSaisie& suivi = champ_->suivi_;
+    if (champ_->entier_) {
+      const SuiviSaisie::EditionEntiere r =
+          suivi.Entier(Vue(texte), static_cast<std::size_t>(position), champ_->separateur_);
+      if (r.refus) {
+        QApplication::beep();
+        emit champ_->SeparateurRefuse();
+      }
+      QString garde = QString::fromStdU16String(r.texte);
+      return Termine(texte, position, garde, static_cast<int>(r.curseur), static_cast<qsizetype>(r.debut),
+                     static_cast<qsizetype>(r.apporte), r.refus);
+    }
+    const Edition e = suivi.Trouve(Vue(texte));
     const auto debut = static_cast<qsizetype>(e.debut);
     const auto finInsere = static_cast<qsizetype>(e.fin);
-    if (champ_->entier_) {
-      bool refus = false;
-      const QString apporte = champ_->FiltreEntierSaisi(texte, debut, finInsere, refus);
-      const qsizetype retires = (finInsere - debut) - apporte.size();
-      QString garde = texte.left(debut) + apporte + texte.mid(finInsere);
-      int curseur = position >= finInsere ? static_cast<int>(position - retires)
-                                          : std::min(position, static_cast<int>(debut + apporte.size()));
-      return Termine(texte, position, garde, curseur, debut, apporte.size(), refus);
-    }
     QString garde = texte.left(debut);
     int curseur = position;
     for (qsizetype i = debut; i < finInsere; ++i) {
@@ -63,23 +65,21 @@ class ChampTexte::Filtre : public QValidator {
   // What the edit brings in is cut to the maximum length; a longer filled value may shrink.
   State Termine(QString& texte, int& position, QString& garde, int curseur, qsizetype debut, qsizetype inseres,
                 bool refus) const {
-    const qsizetype limite = std::max<qsizetype>(champ_->longueur_, champ_->avant_.size());
+    SuiviSaisie& suivi = champ_->suivi_;
+    const qsizetype limite = std::max<qsizetype>(champ_->longueur_, static_cast<qsizetype>(suivi.Avant().size()));
     const qsizetype trop = std::min(inseres, garde.size() - limite);
     if (trop > 0) {
       garde.remove(debut + inseres - trop, trop);
       curseur = std::min(curseur, static_cast<int>(debut + inseres - trop));
     }
-    // A refused separator: the text and the cursor it leaves mark where typing goes with it.
-    if (refus) {
-      champ_->texteRefus_ = garde;
-      champ_->positionRefus_ = std::max(0, std::min(curseur, static_cast<int>(garde.size())));
-    }
+    curseur = std::max(0, std::min(curseur, static_cast<int>(garde.size())));
+    if (refus) suivi.NoteRefus(Vue(garde), static_cast<std::size_t>(curseur));
     // An edit refused whole is no change: Qt then puts the text back without telling it changed,
     // so what follows a field's changes does not run again for a key that did nothing.
-    if (garde == champ_->avant_ && texte != garde) return Invalid;
+    if (Vue(garde) == suivi.Avant() && texte != garde) return Invalid;
     if (garde != texte) {
       texte = garde;
-      position = std::max(0, std::min(curseur, static_cast<int>(garde.size())));
+      position = curseur;
     }
     return Acceptable;
   }
@@ -91,11 +91,9 @@ ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent), filtre_(new Filtre(
   setValidator(filtre_);
   // What the validator needs to tell an edit's new characters from the text already there.
   const auto retient = [this] {
-    avant_ = text();
-    debutAvant_ = hasSelectedText() ? selectionStart() : cursorPosition();
-    longueurAvant_ = hasSelectedText() ? selectedText().size() : 0;
-    // Moving, selecting or erasing ends what a refused separator took with it.
-    if (longueurAvant_ > 0 || avant_ != texteRefus_ || debutAvant_ != positionRefus_) positionRefus_ = -1;
+    const bool selection = hasSelectedText();
+    suivi_.Retient(Vue(text()), static_cast<std::size_t>(selection ? selectionStart() : cursorPosition()),
+                   static_cast<std::size_t>(selection ? selectedText().size() : 0));
   };
   connect(this, &QLineEdit::textChanged, this, retient);
   connect(this, &QLineEdit::cursorPositionChanged, this, retient);
@@ -108,24 +106,8 @@ void ChampTexte::DefinitCaracteres(const QString& caracteres) {
   entier_ = ChiffresSeuls(jeu_);
 }
 
-QString ChampTexte::FiltreEntierSaisi(const QString& texte, qsizetype debut, qsizetype fin, bool& refus) {
-  refus = false;
-  if (fin <= debut) return {};  // an erasure: the text's change ends what a refusal took
-  const bool suite = positionRefus_ >= 0 && positionRefus_ == debut && avant_ == texteRefus_;
-  const QString autour = texte.left(debut) + texte.mid(fin);
-  const SaisieEntiere s = FiltreEntier(texte.mid(debut, fin - debut).toStdU32String(),
-                                       autour.contains(QLatin1Char('.')), separateur_, suite);
-  positionRefus_ = -1;
-  refus = s.refus;
-  if (refus) {
-    QApplication::beep();
-    emit SeparateurRefuse();
-  }
-  return QString::fromStdU32String(s.garde);
-}
-
 void ChampTexte::focusOutEvent(QFocusEvent* evenement) {
-  positionRefus_ = -1;
+  suivi_.Oublie();
   QLineEdit::focusOutEvent(evenement);
 }
 
@@ -156,7 +138,7 @@ QChar ChampTexte::Saisi(QChar c) const {
 }
 
 void ChampTexte::setText(const QString& texte) {
-  positionRefus_ = -1;
+  suivi_.Oublie();
   remplissage_ = true;
   QLineEdit::setText(texte);
   remplissage_ = false;

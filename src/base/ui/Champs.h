@@ -62,22 +62,14 @@ class ChampTexte : public QLineEdit {
   void focusOutEvent(QFocusEvent* evenement) override;
 
  private:
-  // Filters what an edit brings into a whole-number field, between `debut` and `fin`.
-  QString FiltreEntierSaisi(const QString& texte, qsizetype debut, qsizetype fin, bool& refus);
-
   class Filtre;
   Filtre* filtre_;
   QString caracteres_;
   std::u32string jeu_;  // the same characters, for the core's rule
   QString refuses_;
-  QString avant_;  // the text, selection and cursor before the edit being checked
-  qsizetype debutAvant_ = 0;
-  qsizetype longueurAvant_ = 0;
+  SuiviSaisie suivi_;  // the text before the edit being checked, and a refused separator
   bool entier_ = false;
   SeparateurEntier separateur_ = SeparateurEntier::Refuse;
-  // Where a refused separator left the text: what is typed right there goes with it.
-  QString texteRefus_;
-  qsizetype positionRefus_ = -1;
   bool libre_ = false;
   bool remplissage_ = false;
   int longueur_ = 32767;

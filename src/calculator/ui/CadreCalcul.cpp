@@ -56,33 +56,18 @@ class ChampSaisie::Filtre : public QValidator {
   }
 
   State Entier(QString& texte, int& position) const {
-    ChampSaisie& c = *champ_;
-    const quelor::Edition e = quelor::TrouveEdition(Vue(c.avant_), static_cast<std::size_t>(c.debutAvant_),
-                                                    static_cast<std::size_t>(c.longueurAvant_), Vue(texte));
-    const auto debut = static_cast<qsizetype>(e.debut);
-    const auto fin = static_cast<qsizetype>(e.fin);
-    if (fin <= debut) return Acceptable;  // an erasure: the text's change ends what a refusal took
-    const bool suite = c.positionRefus_ >= 0 && c.positionRefus_ == debut && c.avant_ == c.texteRefus_;
-    const QString autour = texte.left(debut) + texte.mid(fin);
-    const quelor::SaisieEntiere s =
-        quelor::FiltreEntier(texte.mid(debut, fin - debut).toStdU32String(), autour.contains(QLatin1Char('.')),
-                             quelor::SeparateurEntier::Arrondi, suite);
-    const QString apporte = QString::fromStdU32String(s.garde);
-    const QString garde = texte.left(debut) + apporte + texte.mid(fin);
-    const qsizetype retires = (fin - debut) - apporte.size();
-    const int curseur = position >= fin ? static_cast<int>(position - retires)
-                                        : std::min(position, static_cast<int>(debut + apporte.size()));
-    c.positionRefus_ = -1;
-    if (s.refus) {
-      c.texteRefus_ = garde;
-      c.positionRefus_ = curseur;
+    quelor::SuiviSaisie& suivi = champ_->suivi_;
+    const quelor::SuiviSaisie::EditionEntiere r =
+        suivi.Entier(Vue(texte), static_cast<std::size_t>(position), quelor::SeparateurEntier::Arrondi);
+    if (r.refus) {
+      suivi.NoteRefus(r.texte, r.curseur);
       QApplication::beep();
-      emit c.SeparateurRefuse();
+      emit champ_->SeparateurRefuse();
     }
-    if (garde == c.avant_ && texte != garde) return Invalid;  // refused whole: no change at all
-    if (garde != texte) {
-      texte = garde;
-      position = curseur;
+    if (r.texte == suivi.Avant() && Vue(texte) != r.texte) return Invalid;  // refused whole: no change at all
+    if (Vue(texte) != r.texte) {
+      texte = QString::fromStdU16String(r.texte);
+      position = static_cast<int>(r.curseur);
     }
     return Acceptable;
   }
@@ -101,11 +86,9 @@ ChampSaisie::ChampSaisie(const QString& caracteres, int longueur, QWidget* paren
   p.setColor(QPalette::Base, kVertClair);
   setPalette(p);
   const auto retient = [this] {
-    avant_ = text();
-    debutAvant_ = hasSelectedText() ? selectionStart() : cursorPosition();
-    longueurAvant_ = hasSelectedText() ? selectedText().size() : 0;
-    // Moving, selecting or erasing ends what a refused separator took with it.
-    if (longueurAvant_ > 0 || avant_ != texteRefus_ || debutAvant_ != positionRefus_) positionRefus_ = -1;
+    const bool selection = hasSelectedText();
+    suivi_.Retient(Vue(text()), static_cast<std::size_t>(selection ? selectionStart() : cursorPosition()),
+                   static_cast<std::size_t>(selection ? selectedText().size() : 0));
   };
   connect(this, &QLineEdit::textChanged, this, retient);
   connect(this, &QLineEdit::cursorPositionChanged, this, retient);
@@ -113,7 +96,7 @@ ChampSaisie::ChampSaisie(const QString& caracteres, int longueur, QWidget* paren
 }
 
 void ChampSaisie::focusOutEvent(QFocusEvent* evenement) {
-  positionRefus_ = -1;
+  suivi_.Oublie();
   QLineEdit::focusOutEvent(evenement);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Nombres.h"
 #include "calculator/ui/Formules.h"
 
 class QLabel;
@@ -39,13 +40,7 @@ class ChampSaisie : public QLineEdit {
   QString caracteres_;
   std::u32string jeu_;
   bool entier_;
-  // The text, selection and cursor before the edit being checked.
-  QString avant_;
-  qsizetype debutAvant_ = 0;
-  qsizetype longueurAvant_ = 0;
-  // Where a refused separator left the text: what is typed right there goes with it.
-  QString texteRefus_;
-  qsizetype positionRefus_ = -1;
+  quelor::SuiviSaisie suivi_;  // the text before the edit being checked, and a refused separator
 };
 
 // Texts in UTF-8.

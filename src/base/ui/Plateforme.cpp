@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <QUrl>
@@ -123,8 +124,12 @@ class ColonnesFichiers : public QObject {
     entete->setSectionResizeMode(0, QHeaderView::Stretch);
     Ajuste();
     dialogue.installEventFilter(this);
-    if (auto* modele = dialogue.findChild<QFileSystemModel*>())
+    if (auto* modele = dialogue.findChild<QFileSystemModel*>()) {
       connect(modele, &QFileSystemModel::directoryLoaded, this, &ColonnesFichiers::Ajuste);
+      // Another file type, or a file that appears, shows rows of a folder already read.
+      connect(modele, &QAbstractItemModel::layoutChanged, this, &ColonnesFichiers::AjusteBientot);
+      connect(modele, &QAbstractItemModel::rowsInserted, this, &ColonnesFichiers::AjusteBientot);
+    }
   }
 
  protected:
@@ -134,6 +139,16 @@ class ColonnesFichiers : public QObject {
   }
 
  private:
+  // Once the view has taken the new rows, and once for many of them.
+  void AjusteBientot() {
+    if (prevu_) return;
+    prevu_ = true;
+    QTimer::singleShot(0, this, [this] {
+      prevu_ = false;
+      Ajuste();
+    });
+  }
+
   void Ajuste() {
     QHeaderView* entete = vue_.header();
     int autres = 0;
@@ -165,6 +180,7 @@ class ColonnesFichiers : public QObject {
 
   QFileDialog& dialogue_;
   QTreeView& vue_;
+  bool prevu_ = false;
 };
 
 // The program's own files by their kind in French; others as the desktop names them.

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -75,8 +76,10 @@ struct VueDossier {
   int horsVue = 0;                         // how far the columns reach past the view's right edge
 };
 
-// Opens the dialog on `dossier` (every file shown) and reads its view when the folder is read.
-VueDossier LitDialogue(const std::string& dossier) {
+// Opens the dialog on `dossier` with `filtre` and reads its view when the folder is read; with
+// `typeSuivant` the user first takes the next file type, which shows more of the folder already read.
+VueDossier LitDialogue(const std::string& dossier, const std::string& filtre = "Tous les fichiers (*.*)|*.*",
+                       bool typeSuivant = false) {
   Plateforme plateforme;
   VueDossier v;
   AuProchainDialogue([&](QDialog& d) {
@@ -92,6 +95,14 @@ VueDossier LitDialogue(const std::string& dossier) {
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return lu; }));
     QApplication::processEvents();
+    if (typeSuivant) {
+      auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      ASSERT_NE(types, nullptr);
+      const int avant = vue->model()->rowCount(vue->rootIndex());
+      QTest::keyClick(types, Qt::Key_Down);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return vue->model()->rowCount(vue->rootIndex()) > avant; }));
+      QApplication::processEvents();
+    }
     v.taille = d.size();
     QHeaderView* entete = vue->header();
     QAbstractItemModel* m = vue->model();
@@ -113,7 +124,7 @@ VueDossier LitDialogue(const std::string& dossier) {
   DialogueFichier d;
   d.titre = "Ouvrir un programme";
   d.dossierInitial = dossier;
-  d.filtre = "Tous les fichiers (*.*)|*.*";
+  d.filtre = filtre;
   EXPECT_EQ(plateforme.ChoixFichier(d), "");
   return v;
 }
@@ -146,6 +157,20 @@ TEST(DialoguesStandard, DialogueFichierEnFrancaisEtColonnesLisibles) {
   EXPECT_EQ(v.lignes.at("SOUS-DOSSIER").value(2).toStdString(), "Dossier");
   EXPECT_TRUE(v.lignes.at("PIECE.QLR").value(1).startsWith(QStringLiteral("435 ")))
       << v.lignes.at("PIECE.QLR").value(1).toStdString();
+}
+
+// The editor opens on its programs; "Tous les fichiers" then shows the project's other files, whose
+// sizes and kinds are longer: they show whole too, though Qt reads no folder again.
+TEST(DialoguesStandard, ColonnesLisiblesApresChangementDeType) {
+  test::DossierTemporaire dossier;
+  test::Ecrit(dossier / "ARBRE.ISO", std::string(2115, 'x'));
+  for (const char* nom : {"ARBRE.ORD", "CYCLE1.DEF", "CYCLE2.CYC", "CYCLE2.PTF", "Matiere.MAT", "SEQUENCE.ORD"})
+    test::Ecrit(dossier / nom, std::string(134, 'x'));
+  const VueDossier v =
+      LitDialogue(dossier.Chemin(), "Fichiers ISO (*.iso)|*.iso|Tous les fichiers (*.*)|*.*", true);
+  EXPECT_EQ(v.lignes.size(), 7u);
+  EXPECT_EQ(v.illisibles, std::vector<std::string>{});
+  EXPECT_LE(v.horsVue, 0) << "dialogue " << v.taille.width() << " x " << v.taille.height();
 }
 
 // The program's own files by their kind, whatever the case of their extension; others keep the

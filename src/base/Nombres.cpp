@@ -137,13 +137,21 @@ SaisieEntiere FiltreEntier(std::u32string_view apporte, bool pointAutour, Separa
   return r;
 }
 
-Edition TrouveEdition(std::u16string_view avant, std::size_t debutAvant, std::size_t longueurAvant,
-                      std::u16string_view apres) {
-  if (debutAvant + longueurAvant <= avant.size()) {
-    const std::size_t fin = avant.size() - debutAvant - longueurAvant;
-    if (apres.size() >= debutAvant + fin && apres.substr(0, debutAvant) == avant.substr(0, debutAvant) &&
+
+void SuiviSaisie::Retient(std::u16string_view texte, std::size_t debut, std::size_t longueur) {
+  avant_ = texte;
+  debut_ = debut;
+  longueur_ = longueur;
+  if (longueur > 0 || avant_ != texteRefus_ || debut != positionRefus_) refus_ = false;
+}
+
+Edition SuiviSaisie::Trouve(std::u16string_view apres) const {
+  const std::u16string_view avant = avant_;
+  if (debut_ + longueur_ <= avant.size()) {
+    const std::size_t fin = avant.size() - debut_ - longueur_;
+    if (apres.size() >= debut_ + fin && apres.substr(0, debut_) == avant.substr(0, debut_) &&
         apres.substr(apres.size() - fin) == avant.substr(avant.size() - fin))
-      return {debutAvant, apres.size() - fin};
+      return {debut_, apres.size() - fin};
   }
   const std::size_t commun = std::min(avant.size(), apres.size());
   std::size_t debut = 0;
@@ -151,13 +159,6 @@ Edition TrouveEdition(std::u16string_view avant, std::size_t debutAvant, std::si
   std::size_t fin = 0;
   while (fin < commun - debut && avant[avant.size() - 1 - fin] == apres[apres.size() - 1 - fin]) ++fin;
   return {debut, apres.size() - fin};
-}
-
-void SuiviSaisie::Retient(std::u16string_view texte, std::size_t debut, std::size_t longueur) {
-  avant_ = texte;
-  debut_ = debut;
-  longueur_ = longueur;
-  if (longueur > 0 || avant_ != texteRefus_ || debut != positionRefus_) refus_ = false;
 }
 
 SuiviSaisie::EditionEntiere SuiviSaisie::Entier(std::u16string_view texte, std::size_t curseur,

@@ -43,16 +43,11 @@ struct SaisieEntiere {
 SaisieEntiere FiltreEntier(std::u32string_view apporte, bool pointAutour, SeparateurEntier regle,
                            bool suite = false);
 
-// Where an edit of a field's text put what it brings, in the new text `apres`: from `debut` to
-// `fin`. Typing and pasting replace the selection of the old text (`debutAvant`, `longueurAvant`;
-// the cursor when nothing was selected); any other edit is found by what the two texts share at
-// each end.
+// Where an edit of a field's text put what it brings, in the new text: from `debut` to `fin`.
 struct Edition {
   std::size_t debut = 0;
   std::size_t fin = 0;
 };
-Edition TrouveEdition(std::u16string_view avant, std::size_t debutAvant, std::size_t longueurAvant,
-                      std::u16string_view apres);
 
 // A field's text as it was before the edit being checked, and, in a whole-number field, where a
 // refused separator left it: what is typed right there goes with the refusal.
@@ -64,8 +59,10 @@ class SuiviSaisie {
   // Typing no longer goes with a refusal: the field lost the focus, or the program filled it.
   void Oublie() { refus_ = false; }
   std::u16string_view Avant() const { return avant_; }
-  // Where the edit that made `texte` of the text retained put what it brings.
-  Edition Trouve(std::u16string_view texte) const { return TrouveEdition(avant_, debut_, longueur_, texte); }
+  // Where the edit that made `texte` of the text retained put what it brings. Typing and pasting
+  // replace the retained selection (or insert at the cursor); any other edit is found by what the
+  // two texts share at each end.
+  Edition Trouve(std::u16string_view texte) const;
 
   // That edit under the whole-number rule: the text kept, the cursor moved with it, and where the
   // edit's kept characters stand (from `debut`, `apporte` of them).

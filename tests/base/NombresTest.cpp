@@ -114,7 +114,7 @@ TEST(SeparateurEntier, AutourEtSuite) {
 
 // Where an edit put what it brings: the replaced selection when the texts agree around it, else
 // what the two texts share at each end.
-TEST(TrouveEdition, SelectionOuBouts) {
+TEST(SuiviSaisie, EditionSelectionOuBouts) {
   struct Cas {
     const char* nom;
     std::u16string_view avant;
@@ -130,7 +130,9 @@ TEST(TrouveEdition, SelectionOuBouts) {
       {"sans_rapport_au_curseur", u"abc", 9, 0, u"abXc", 2, 3},
   };
   for (const Cas& k : cas) {
-    const Edition e = TrouveEdition(k.avant, k.debut, k.longueur, k.apres);
+    SuiviSaisie suivi;
+    suivi.Retient(k.avant, k.debut, k.longueur);
+    const Edition e = suivi.Trouve(k.apres);
     EXPECT_EQ(e.debut, k.attenduDebut) << k.nom;
     EXPECT_EQ(e.fin, k.attenduFin) << k.nom;
   }

@@ -13,8 +13,6 @@
 
 namespace quelor {
 
-QString FichierImpression(const QPrinter& imprimante) { return imprimante.outputFileName(); }
-
 bool RemplacementAccepte(Hote& hote, const QString& fichier) {
   if (!QFileInfo::exists(fichier)) return true;
   QString question =

@@ -11,9 +11,6 @@ class Hote;
 struct PageImprimee;
 class Plateforme;
 
-// The file the printer prints into; empty when it prints on a device.
-QString FichierImpression(const QPrinter& imprimante);
-
 // Before a print that has no printer dialog goes into a file: when the file exists, the question
 // the printer dialog asks for it, from Qt's catalogue under the dialog's title ("Imprimer": "…
 // existe. Voulez-vous l'écraser ?"), Yes/No with No the default as there. True when the print may

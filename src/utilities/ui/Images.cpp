@@ -289,7 +289,7 @@ void ImpImg::Imprimer() {
   QPrinter& imprimante = ctx_.plateforme.Imprimante();
   // No printer dialog comes first here: a file chosen for an earlier print is replaced only on the
   // question that dialog asks, and the user is told where the image went.
-  const QString fichier = FichierImpression(imprimante);
+  const QString fichier = imprimante.outputFileName();  // empty on a device
   if (!fichier.isEmpty() && !RemplacementAccepte(ctx_.plateforme, fichier)) {
     reject();
     return;

@@ -82,12 +82,22 @@ void Clique(QWidget& d, const char* nom) {
   QTest::mouseClick(W<QPushButton>(d, QString::fromLatin1(nom)), Qt::LeftButton);
 }
 
-// What a family's field shows after the entry, and the value the program keeps or computes from it.
+// What a family's field shows after the entry, the value the program keeps or computes from it,
+// and whether the field beeped on a refused separator.
 struct Lu {
   QString texte;
   double valeur = 0;
+  bool bip = false;
 };
 using Famille = std::function<Lu(Banc&, const QString&, Moyen)>;
+
+Lu EntreChamp(ChampTexte* champ, const QString& frappe, Moyen moyen) {
+  Lu lu;
+  const QMetaObject::Connection bip = QObject::connect(champ, &ChampTexte::SeparateurRefuse, [&lu] { lu.bip = true; });
+  lu.texte = Entre(champ, frappe, moyen);
+  QObject::disconnect(bip);
+  return lu;
+}
 
 // Common parameters of a paraxial roughing, approach X 80: N 398 rev/min at Vc 100. The feed's
 // value is Vf, computed from it.
@@ -100,11 +110,12 @@ void CycleEbauche(Banc& b) {
   c.XApproche = 80;
   b.etat.config.VitesseBrocheMaxi = 5000;
 }
-Lu Parametres(Banc& b, const char* champ, const float& valeur, const QString& frappe, Moyen moyen) {
+template <class Valeur>
+Lu Parametres(Banc& b, const char* champ, const Valeur& valeur, const QString& frappe, Moyen moyen) {
   CycleEbauche(b);
   Lu lu;
   b.plateforme.dialogues.push_back([&](QDialog& d) {
-    lu.texte = Entre(W<ChampTexte>(d, QString::fromLatin1(champ)), frappe, moyen);
+    lu = EntreChamp(W<ChampTexte>(d, QString::fromLatin1(champ)), frappe, moyen);
     lu.valeur = valeur;
   });
   SaisieParametres(b.ctx, 1);
@@ -257,24 +268,8 @@ TEST(VirguleDecimale, ChaqueFamilleDeChamps) {
   }
 }
 
-// What a whole-number field shows, the value the program keeps from it, and whether it beeped.
-struct LuEntier {
-  QString texte;
-  double valeur = 0;
-  bool bip = false;
-};
-using FamilleEntiere = std::function<LuEntier(Banc&, const QString&, Moyen)>;
-
-LuEntier EntreEntier(ChampTexte* champ, const QString& frappe, Moyen moyen) {
-  LuEntier lu;
-  const QMetaObject::Connection bip = QObject::connect(champ, &ChampTexte::SeparateurRefuse, [&lu] { lu.bip = true; });
-  lu.texte = Entre(champ, frappe, moyen);
-  QObject::disconnect(bip);
-  return lu;
-}
-
 // The top margin of a simulation image's print: where the image lands.
-LuEntier MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
+Lu MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
   QImage image(378, 189, QImage::Format_RGB32);
   image.fill(Qt::blue);
   image.save(QString::fromStdString(b.dossier / "Image1.BMP"), "BMP");
@@ -282,33 +277,21 @@ LuEntier MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
   W<QListWidget>(images, QStringLiteral("File1"))->setCurrentRow(0);
   ImpImg d(b.ctx, images);
   d.show();
-  LuEntier lu = EntreEntier(W<ChampTexte>(d, QStringLiteral("Text3")), frappe, moyen);
+  Lu lu = EntreChamp(W<ChampTexte>(d, QStringLiteral("Text3")), frappe, moyen);
   const EtatPartage& e = b.etat;
   lu.valeur = RectangleImpression(e.LargeurImp, e.HauteurImp, e.MargeHauteImp, e.MargeGaucheImp).y;
   return lu;
 }
 
-// A whole number of the common parameters of a paraxial roughing.
-LuEntier ParametreEntier(Banc& b, const char* champ, const std::int16_t& valeur, const QString& frappe,
-                         Moyen moyen) {
-  CycleEbauche(b);
-  LuEntier lu;
-  b.plateforme.dialogues.push_back([&](QDialog& d) {
-    lu = EntreEntier(W<ChampTexte>(d, QString::fromLatin1(champ)), frappe, moyen);
-    lu.valeur = valeur;
-  });
-  SaisieParametres(b.ctx, 1);
-  return lu;
+Lu NumeroOutil(Banc& b, const QString& frappe, Moyen moyen) {
+  return Parametres(b, "Texte2", b.etat.cycle.NumOutil, frappe, moyen);
 }
-LuEntier NumeroOutil(Banc& b, const QString& frappe, Moyen moyen) {
-  return ParametreEntier(b, "Texte2", b.etat.cycle.NumOutil, frappe, moyen);
-}
-LuEntier VitesseCoupe(Banc& b, const QString& frappe, Moyen moyen) {
-  return ParametreEntier(b, "Texte10", b.etat.cycle.Vc, frappe, moyen);
+Lu VitesseCoupe(Banc& b, const QString& frappe, Moyen moyen) {
+  return Parametres(b, "Texte10", b.etat.cycle.Vc, frappe, moyen);
 }
 
 // The number of passes of a stored exterior thread.
-LuEntier PassesFiletage(Banc& b, const QString& frappe, Moyen moyen) {
+Lu PassesFiletage(Banc& b, const QString& frappe, Moyen moyen) {
   CycleCourant& c = b.etat.cycle;
   c.TypeCycle = 2;
   c.NumCycle = 2;
@@ -318,9 +301,9 @@ LuEntier PassesFiletage(Banc& b, const QString& frappe, Moyen moyen) {
   c.Profondeur = 1.226f;
   c.NbFilets = 1;
   c.NbPasses = 9;
-  LuEntier lu;
+  Lu lu;
   b.plateforme.dialogues.push_back([&](QDialog& d) {
-    lu = EntreEntier(W<ChampTexte>(d, QStringLiteral("Texte10")), frappe, moyen);
+    lu = EntreChamp(W<ChampTexte>(d, QStringLiteral("Texte10")), frappe, moyen);
     lu.valeur = c.NbPasses;
   });
   SaisieFiletage(b.ctx);
@@ -328,39 +311,39 @@ LuEntier PassesFiletage(Banc& b, const QString& frappe, Moyen moyen) {
 }
 
 // The program number of the generation dialog.
-LuEntier NumeroProgramme(Banc& b, const QString& frappe, Moyen moyen) {
+Lu NumeroProgramme(Banc& b, const QString& frappe, Moyen moyen) {
   b.etat.projet.NumProg = 100;
   FrmProg d(b.ctx);
   d.Remplit();
   d.show();
-  LuEntier lu = EntreEntier(W<ChampTexte>(d, QStringLiteral("Texte2")), frappe, moyen);
+  Lu lu = EntreChamp(W<ChampTexte>(d, QStringLiteral("Texte2")), frappe, moyen);
   lu.valeur = b.etat.projet.NumProg;
   return lu;
 }
 
 // The highest spindle speed of the miscellaneous page, stored by "&Valider".
-LuEntier BrocheMaxi(Banc& b, const QString& frappe, Moyen moyen) {
+Lu BrocheMaxi(Banc& b, const QString& frappe, Moyen moyen) {
   FrmOutD d(b.ctx, QStringLiteral("TOUR"));
   d.show();
   QApplication::setActiveWindow(&d);
-  LuEntier lu = EntreEntier(d.Boite(5), frappe, moyen);
+  Lu lu = EntreChamp(d.Boite(5), frappe, moyen);
   Clique(d, "Command1");
   lu.valeur = b.etat.config.VitesseBrocheMaxi;
   return lu;
 }
 
 // The roughing speed of the material record, modified, stored and applied to the project.
-LuEntier VitesseMatiere(Banc& b, const QString& frappe, Moyen moyen) {
+Lu VitesseMatiere(Banc& b, const QString& frappe, Moyen moyen) {
   const std::string racine = b.dossier.Chemin();
   b.etat.environnement = {racine + "prog", racine + "config", racine + "donnees", racine + "perso"};
   std::filesystem::create_directories(racine + "prog");
   std::filesystem::create_directories(racine + "donnees");
   EXPECT_TRUE(CreeBaseMateriaux(racine + "prog/Materiaux.mdb"));
   EXPECT_TRUE(CreeBaseMateriaux(racine + "donnees/Materiaux.adb", {{"ACIER", "C45", "180", "0.3"}}));
-  LuEntier lu;
+  Lu lu;
   b.plateforme.dialogues.push_back([&](QDialog& d) {
     Clique(d, "cmdUpdate");
-    lu = EntreEntier(W<ChampTexte>(d, QStringLiteral("txtFields(2)")), frappe, moyen);
+    lu = EntreChamp(W<ChampTexte>(d, QStringLiteral("txtFields(2)")), frappe, moyen);
     Clique(d, "cmdRefresh");
     Clique(d, "Command1");
   });
@@ -371,7 +354,7 @@ LuEntier VitesseMatiere(Banc& b, const QString& frappe, Moyen moyen) {
 
 struct CasFamille {
   const char* nom;
-  FamilleEntiere famille;
+  Famille famille;
   SeparateurEntier regle;
   const char* sauf;  // a case the family answers in its own way, tested with it
 };
@@ -398,7 +381,7 @@ TEST(SeparateurEntier, ChaqueFamilleDeChamps) {
       const Moyen moyen = static_cast<Moyen>(tour++ % 3);
       SCOPED_TRACE(std::string(f.nom) + " " + k.nom + " " + std::to_string(static_cast<int>(moyen)));
       Banc b;
-      const LuEntier lu = f.famille(b, QString::fromLatin1(k.frappe), moyen);
+      const Lu lu = f.famille(b, QString::fromLatin1(k.frappe), moyen);
       const test::ResultatEntier& r = k.Selon(f.regle);
       EXPECT_EQ(lu.texte, QString::fromLatin1(r.texte));
       EXPECT_EQ(lu.valeur, r.valeur);

@@ -42,9 +42,10 @@ std::size_t LongueurNombre(std::string_view s, std::size_t debut) {
 // The text is a number as LongueurNombre found it. from_chars reads "." whatever the process locale
 // (a window program runs with the desktop's, where strtod would want ",").
 double Convertit(std::string_view s) {
+  // One exponent letter from here on, whatever the file wrote: "1e-400" must read as "1E-400".
   std::string t(s);
   for (char& c : t)
-    if (c == 'D' || c == 'd') c = 'E';
+    if (c == 'D' || c == 'd' || c == 'e') c = 'E';
   const bool negatif = !t.empty() && t[0] == '-';
   const std::size_t debut = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
   const char* premier = t.data() + debut;

@@ -39,7 +39,9 @@ TEST(ValeurTexte, HorsDesDoubles) {
   EXPECT_EQ(NombreExact("+1.5E+2"), 150.0);
 }
 
-// An exponent at the end of the integers once overflowed the magnitude and read as zero.
+// An exponent at the end of the integers once overflowed the magnitude and read as zero; an
+// exponent out of range was once looked for as "E" only, so "0.1e400" read 0 and "1e-400" infinity.
+// Files write the exponent in any of the four letters.
 TEST(ValeurTexte, ExposantsImmenses) {
   constexpr double kInfini = std::numeric_limits<double>::infinity();
   const std::pair<const char*, double> cas[] = {
@@ -48,11 +50,18 @@ TEST(ValeurTexte, ExposantsImmenses) {
       {"1E9223372036854775808", kInfini},    {"1E+99999999999999999999999", kInfini},
       {"0.001E9223372036854775807", kInfini}, {"1E-9223372036854775808", 0},
       {"1E-99999999999999999999999", 0},     {"0E9223372036854775807", 0},
-      {"0.000E9223372036854775807", 0},
+      {"0.000E9223372036854775807", 0},      {"0.1E400", kInfini},
+      {"0.01E5808330", kInfini},             {".01E400", kInfini},
+      {"1E-400", 0},                         {"-1E-400", 0},
+      {"2E-324", 0},                         {"1E400", kInfini},
   };
   for (const auto& [texte, v] : cas) {
-    EXPECT_EQ(ValeurTexte(texte), v) << texte;
-    EXPECT_EQ(NombreExact(texte).has_value(), std::isfinite(v)) << texte;
+    for (const char lettre : {'E', 'e', 'D', 'd'}) {
+      std::string t = texte;
+      t[t.find('E')] = lettre;
+      EXPECT_EQ(ValeurTexte(t), v) << t;
+      EXPECT_EQ(NombreExact(t).has_value(), std::isfinite(v)) << t;
+    }
   }
 }
 

@@ -286,7 +286,9 @@ TEST_F(Creation, VitesseMatiereHorsEntiersIllisible) {
   for (const Cas& cas : {Cas{"1e300", ".25", 100, true}, Cas{"-1e300", ".25", 100, true},
                          Cas{"1E9223372036854775807", ".25", 100, true}, Cas{"32768", ".25", 100, true},
                          Cas{"-32768", ".25", 100, true}, Cas{"-5", ".25", 100, true},
-                         Cas{"180", "-.25", 100, true}, Cas{"0", ".25", 0, false},
+                         Cas{"180", "-.25", 100, true}, Cas{"0.01e400", ".25", 100, true},
+                         Cas{"0.01d400", ".25", 100, true}, Cas{"1e-400", ".25", 0, false},
+                         Cas{"0", ".25", 0, false},
                          Cas{"32767", ".25", 32767, false}}) {
     test::Ecrit(dossier / "Matiere.MAT", std::string("\"ACIER\",\"XC48\"\r\n") + cas.vc + "," + cas.f +
                                              ",250,.08\r\n120,.12,30,.05\r\n40,.15,90,12.5\r\n");

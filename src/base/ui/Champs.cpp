@@ -144,6 +144,18 @@ void ChampTexte::setText(const QString& texte) {
   remplissage_ = false;
 }
 
+void ChampTexte::RemplaceSaisie(const QString& texte) {
+  setText(texte);
+  selectAll();
+}
+
+void ChampTexte::CorrigeSaisie(const QString& texte) {
+  if (texte == text()) return;  // Qt would still move the cursor to the end
+  const qsizetype apres = text().size() - cursorPosition();
+  setText(texte);
+  setCursorPosition(static_cast<int>(std::max<qsizetype>(0, texte.size() - apres)));
+}
+
 AnneauFocus::AnneauFocus(QObject* parent) : QObject(parent) {}
 
 void AnneauFocus::Ajoute(QWidget* champ) {

@@ -45,6 +45,13 @@ class ChampTexte : public QLineEdit {
   // The program's own filling is never filtered, as typing is.
   void setText(const QString& texte);
 
+  // A field's handling puts its own value in place of what the user typed (an emptied speed
+  // becomes 1): shown selected, so the next key replaces it rather than joining it.
+  void RemplaceSaisie(const QString& texte);
+  // A field's handling tidies what the user typed (leading blanks, leading zeros): the cursor
+  // keeps its place among the characters after it, so typing goes on where it was.
+  void CorrigeSaisie(const QString& texte);
+
   // The maximum length limits what is typed or pasted, never the program's own filling: a stored
   // value is shown whole (Qt's own limit would cut it, and the cut value would be stored back).
   void setMaxLength(int longueur) { longueur_ = longueur; }

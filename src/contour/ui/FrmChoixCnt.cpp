@@ -101,6 +101,8 @@ void FrmChoixCnt::NumeroChange(const QString& texte) {
   if (etat.NumCycleSource < 0 || etat.NumCycleSource > 24) {
     ctx_.plateforme.Message("Le numéro de cycle doit-être compris entre 1 et 24", "Erreur", Icone::Critique);
     etat.NumCycleSource = 1;
+    // The field shows the cycle whose contour "&OK" takes.
+    texte1_->RemplaceSaisie(QStringLiteral("1"));
   }
 }
 

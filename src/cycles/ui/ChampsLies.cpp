@@ -7,11 +7,7 @@
 
 namespace quelor {
 
-void RetireBlancsDebut(ChampTexte* champ) {
-  const QString texte = champ->text();
-  const QString sans = SansBlancsDebut(texte);
-  if (sans != texte) champ->setText(sans);
-}
+void RetireBlancsDebut(ChampTexte* champ) { champ->CorrigeSaisie(SansBlancsDebut(champ->text())); }
 
 void LieSimple(ChampTexte* champ, float& valeur, std::function<void()> ensuite) {
   QObject::connect(champ, &QLineEdit::textChanged, champ, [champ, &valeur, ensuite] {

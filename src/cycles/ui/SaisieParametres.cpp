@@ -19,6 +19,7 @@
 #include "cycles/CalculsCoupe.h"
 #include "cycles/ui/AidePoints.h"
 #include "cycles/ui/Calculatrice.h"
+#include "cycles/ui/ChampsLies.h"
 #include "cycles/ui/DialogueCycle.h"
 #include "modele/EtatPartage.h"
 #include "project/FichiersCycle.h"
@@ -58,7 +59,6 @@ class FrmParam : public DialogueCycle {
   void MontreVf() { e22_->setText(TexteValeur(C().AvanceMinute)); }
   void Choisit(int n);
   void Stocke(int n);
-  void RetireBlancs(ChampTexte* champ);
   void PlaceAscenseur(int vc);
 
   void ChangeNumero(ChampTexte* champ, std::int16_t& numero, const char* inferieur, const char* superieur);
@@ -271,13 +271,14 @@ FrmParam::FrmParam(Contexte& ctx, std::int16_t type)
   });
   for (int n : {5, 6, 7, 8, 9, 12}) {
     ChampTexte* c = t_[static_cast<std::size_t>(n)];
-    connect(c, &QLineEdit::textChanged, this, [this, c] { RetireBlancs(c); });
+    connect(c, &QLineEdit::textChanged, this, [this, c] { RetireBlancsDebut(c); });
   }
   connect(t_[4], &QLineEdit::textChanged, this, [this] { ChangeTexte4(); });
   connect(t_[10], &QLineEdit::textChanged, this, [this] { ChangeTexte10(); });
   connect(t_[11], &QLineEdit::textChanged, this, [this] { ChangeTexte11(); });
   connect(t_[13], &QLineEdit::textChanged, this, [this] { ChangeTexte13(); });
-  connect(ascenseur_, &QScrollBar::valueChanged, this, [this](int v) { t_[10]->setText(QString::number(v)); });
+  connect(ascenseur_, &QScrollBar::valueChanged, this,
+          [this](int v) { t_[10]->CorrigeSaisie(QString::number(v)); });
   e18_->installEventFilter(this);
   e19_->installEventFilter(this);
 
@@ -400,18 +401,12 @@ void FrmParam::Stocke(int n) {
   }
 }
 
-void FrmParam::RetireBlancs(ChampTexte* champ) {
-  const QString texte = champ->text();
-  const QString sans = SansBlancsDebut(texte);
-  if (sans != texte) champ->setText(sans);
-}
-
 void FrmParam::ChangeNumero(ChampTexte* champ, std::int16_t& numero, const char* inferieur,
                             const char* superieur) {
   numero = ValeurEntiere(champ->text());
   if (numero < 0) Erreur(inferieur);
   if (numero > 32) Erreur(superieur);
-  RetireBlancs(champ);
+  RetireBlancsDebut(champ);
 }
 
 void FrmParam::ChangeTexte4() {
@@ -423,7 +418,7 @@ void FrmParam::ChangeTexte4() {
   else
     CalculVf(C());
   MontreVf();
-  RetireBlancs(t_[4]);
+  RetireBlancsDebut(t_[4]);
 }
 
 void FrmParam::PlaceAscenseur(int vc) {
@@ -441,14 +436,20 @@ void FrmParam::ChangeTexte10() {
   const double valeur = ArrondiPair(ValeurTexte(S(avant)));
   c.Vc = Entier16Borne(valeur);
   if (valeur < 0) Erreur("La valeur de la vitesse de coupe doit-être  > à 0 m/mn");
+  QString corrige;
   if (valeur > 9999) {
     Erreur("La valeur de la vitesse de coupe ne peut-être  > à 9999 m/mn !");
     c.Vc = 9999;
-    // The new text runs this handling again, to its end.
-    t_[10]->setText(QStringLiteral("9999"));
+    corrige = QStringLiteral("9999");
+  } else if (c.Vc == 0) {
+    c.Vc = 1;
+    corrige = QStringLiteral("1");
+  }
+  if (!corrige.isEmpty()) {
+    // The field shows the speed used; the new text runs this handling again, to its end.
+    t_[10]->RemplaceSaisie(corrige);
     return;
   }
-  if (c.Vc == 0) c.Vc = 1;
   PlaceAscenseur(c.Vc);
   // The scroll bar wrote its value back into the field, which ran this handling again.
   if (t_[10]->text() != avant) return;
@@ -471,7 +472,7 @@ void FrmParam::ChangeTexte11() {
   else
     CalculVf(c);
   MontreVf();
-  RetireBlancs(t_[11]);
+  RetireBlancsDebut(t_[11]);
 }
 
 void FrmParam::ChangeTexte13() {
@@ -486,7 +487,7 @@ void FrmParam::ChangeTexte13() {
   t_[11]->setText(TexteValeur(c.AvanceTour));
   CalculVf(c);
   MontreVf();
-  RetireBlancs(t_[13]);
+  RetireBlancsDebut(t_[13]);
 }
 
 void FrmParam::CalculeN(bool blanc) {

@@ -125,13 +125,13 @@ FrmProg::FrmProg(Contexte& ctx)
   connect(textes_[0], &QLineEdit::textChanged, this, [this](const QString& t) {
     ctx_.etat.projet.NumProg = ValeurTexte(S(t));
     TestNumProg();
-    if (const QString s = SansBlancsDebut(textes_[0]->text()); s != textes_[0]->text()) textes_[0]->setText(s);
+    textes_[0]->CorrigeSaisie(SansBlancsDebut(textes_[0]->text()));
   });
   connect(textes_[1], &QLineEdit::textChanged, this,
           [this](const QString& t) { ctx_.etat.projet.CommentaireProg = S(t); });
   connect(textes_[2], &QLineEdit::textChanged, this, [this](const QString& t) {
     ctx_.etat.projet.DecalageZ = ValeurSimple(t);
-    if (const QString s = SansBlancsDebut(t); s != t) textes_[2]->setText(s);
+    textes_[2]->CorrigeSaisie(SansBlancsDebut(t));
   });
   std::string* reponses[] = {&etat.projet.ReponseQuestion1, &etat.projet.ReponseQuestion2,
                              &etat.projet.ReponseQuestion3, &etat.projet.ReponseQuestion4,
@@ -183,7 +183,7 @@ void FrmProg::TestNumProg() {
   if (numero >= 1 && numero <= 9999) return;
   ctx_.plateforme.Message("Le numéro de programme doit-être compris entre 1 et 9999 !", "Erreur", Icone::Critique);
   numero = NumProgCorrige(S(textes_[0]->text()));
-  textes_[0]->setText(Q(TexteNombre(numero)));
+  textes_[0]->RemplaceSaisie(Q(TexteNombre(numero)));
 }
 
 void FrmProg::Genere() {

@@ -116,7 +116,8 @@ TEST_F(Contours, CopieDUnAutreCycle) {
   p.dialogues.push_back([&](QDialog& d) {
     Choisit(d, 2);
     test::Tape(Controle<QLineEdit>(d, "Texte1"), "2a5");
-    EXPECT_EQ(Controle<QLineEdit>(d, "Texte1")->text(), "25");
+    // The field shows the cycle taken, not the refused 25.
+    EXPECT_EQ(Controle<QLineEdit>(d, "Texte1")->text(), "1");
     EXPECT_EQ(etat.NumCycleSource, 1);
     EXPECT_TRUE(d.isVisible());
     Clic(d, "Commande1");

@@ -195,6 +195,14 @@ void SuiviSaisie::NoteRefus(std::u16string_view texte, std::size_t curseur) {
 
 double EntierTexte(std::string_view texte) { return ArrondiPair(ValeurTexte(texte)); }
 
+std::string TexteEntierArrondi(std::string_view texte) {
+  if (texte.find('.') == std::string_view::npos) return std::string(texte);
+  const double v = EntierTexte(texte);
+  // A text of digits and one point, cut to its field's length: a whole number of a few digits.
+  if (!std::isfinite(v) || std::fabs(v) >= 1e15) return std::string(texte);
+  return std::to_string(static_cast<long long>(v));
+}
+
 double ArrondiPair(double v) {
   const int mode = std::fegetround();
   if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);

@@ -27,7 +27,8 @@ bool ChiffresSeuls(std::u32string_view caracteres);
 // keyboard, the keypad or a paste): never drop it between digits, which would join them into
 // another number ("10,5" read as 105).
 enum class SeparateurEntier {
-  Arrondi,  // it takes one, entered as the point, and the value used is the nearest whole number
+  Arrondi,  // it takes one, entered as the point, and the value used is the nearest whole number,
+            // shown in its place once the field is left
   Refuse,   // it refuses the separator and what the same input brings after it, with the beep
 };
 
@@ -89,6 +90,10 @@ class SuiviSaisie {
 // The value of a whole-number field: its leading number to the nearest whole number, ties to even
 // ("10.5" gives 10, "11.5" gives 12).
 double EntierTexte(std::string_view texte);
+
+// What a whole-number field that takes the separator shows once the user leaves it (or computes
+// with it): the whole number it uses, when the text holds the point; any other text as it is.
+std::string TexteEntierArrondi(std::string_view texte);
 
 // Nearest integer, ties to even.
 double ArrondiPair(double v);

@@ -18,7 +18,7 @@ std::optional<double> HauteurProportionnelle(double largeur, float proportion) {
   return ArrondiPair(largeur / static_cast<double>(proportion));
 }
 
-float Marge(std::string_view texte) { return static_cast<float>(EntierTexte(texte)); }
+float Marge(std::string_view texte) { return static_cast<float>(ValeurTexte(texte)); }
 
 RectangleMm RectangleImpression(double largeur, double hauteur, std::string_view margeHaute,
                                 std::string_view margeGauche) {

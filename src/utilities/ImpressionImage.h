@@ -20,7 +20,8 @@ double MmAffichage(double twips, int diviseur = 1);
 // displayed width or height of 0 mm).
 std::optional<double> HauteurProportionnelle(double largeur, float proportion);
 
-// A margin as typed, in whole millimetres as the box takes it ("10.5" is 10); an empty box is 0.
+// A margin as typed: its leading number in millimetres, in single precision ("10.5" is 10.5); an
+// empty box is 0.
 float Marge(std::string_view texte);
 
 // Where the image is drawn on the printer's page, in millimetres.

@@ -101,6 +101,19 @@ TEST(SeparateurEntier, UneSaisieParRegle) {
   }
 }
 
+// Once left, a rounding field shows the whole number it used while it showed the separator.
+TEST(SeparateurEntier, TexteQuitteEntier) {
+  for (const test::CasEntier& k : test::kCasEntiers) {
+    SCOPED_TRACE(k.nom);
+    const std::string montre = TexteEntierArrondi(k.arrondi.texte);
+    EXPECT_EQ(montre, std::to_string(static_cast<int>(k.arrondi.valeur)));
+    EXPECT_EQ(EntierTexte(montre), k.arrondi.valeur);
+  }
+  EXPECT_EQ(TexteEntierArrondi("."), "0");
+  EXPECT_EQ(TexteEntierArrondi("99."), "99");
+  EXPECT_EQ(TexteEntierArrondi(""), "");  // an empty box stays empty
+}
+
 // What surrounds the input and what came before it: a point already there refuses another; an
 // input typed right after a refused separator is refused whole; other characters just drop.
 TEST(SeparateurEntier, AutourEtSuite) {

@@ -39,6 +39,12 @@ TEST(ImpressionImage, MargesEtRectangle) {
   const RectangleMm vide = RectangleImpression(10, 10, "", "");
   EXPECT_EQ(vide.x, 0);
   EXPECT_EQ(vide.y, 0);
+  // A margin prints where its box reads, decimals included (once cut to whole millimetres).
+  const RectangleMm decimales = RectangleImpression(100, 50, "10.5", "2.25");
+  EXPECT_EQ(decimales.x, 2.25);
+  EXPECT_EQ(decimales.y, 10.5);
+  EXPECT_EQ(RectangleImpression(100, 50, ".4", "1.5.2").x, 1.5f);
+  EXPECT_EQ(RectangleImpression(100, 50, ".4", "1.5.2").y, 0.4f);
 }
 
 TEST(ImpressionImage, ImagesDuDossier) {

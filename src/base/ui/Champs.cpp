@@ -108,7 +108,16 @@ void ChampTexte::DefinitCaracteres(const QString& caracteres) {
 
 void ChampTexte::focusOutEvent(QFocusEvent* evenement) {
   suivi_.Oublie();
+  // A box or another window taking the focus for a moment is no leaving.
+  if (evenement->reason() != Qt::ActiveWindowFocusReason && evenement->reason() != Qt::PopupFocusReason)
+    MontreEntierArrondi();
   QLineEdit::focusOutEvent(evenement);
+}
+
+void ChampTexte::MontreEntierArrondi() {
+  if (!entier_ || separateur_ != SeparateurEntier::Arrondi) return;
+  const QString entier = QString::fromStdString(TexteEntierArrondi(text().toStdString()));
+  if (entier != text()) setText(entier);
 }
 
 void ChampTexte::DefinitTexteLibre(bool libre) { libre_ = libre; }

@@ -35,6 +35,9 @@ class ChampTexte : public QLineEdit {
   // whole-number field, whose decimal separator follows `DefinitSeparateur` (refused by default).
   void DefinitCaracteres(const QString& caracteres);
   void DefinitSeparateur(SeparateurEntier regle) { separateur_ = regle; }
+  // A whole-number field that rounds shows the whole number it uses in place of a typed
+  // separator: when it is left, and when a command is about to use it.
+  void MontreEntierArrondi();
   // A text stored between double quotes: refuses the double quote, control characters and what
   // cp1252 cannot hold.
   void DefinitTexteLibre(bool libre);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -97,7 +98,16 @@ ChampSaisie::ChampSaisie(const QString& caracteres, int longueur, QWidget* paren
 
 void ChampSaisie::focusOutEvent(QFocusEvent* evenement) {
   suivi_.Oublie();
+  // A box or another window taking the focus for a moment is no leaving.
+  if (evenement->reason() != Qt::ActiveWindowFocusReason && evenement->reason() != Qt::PopupFocusReason)
+    MontreEntier();
   QLineEdit::focusOutEvent(evenement);
+}
+
+void ChampSaisie::MontreEntier() {
+  if (!entier_) return;
+  const QString entier = QString::fromStdString(quelor::TexteEntierArrondi(text().toStdString()));
+  if (entier != text()) setText(entier);
 }
 
 std::string SeparateurSysteme() { return QLocale().decimalPoint().toStdString(); }
@@ -178,7 +188,10 @@ QList<QPushButton*> CadreCalcul::Boutons() const { return {calculer_, copie_}; }
 
 void CadreCalcul::Calculer() {
   QStringList textes;
-  for (const ChampSaisie* c : champs_) textes << c->text();
+  for (ChampSaisie* c : champs_) {
+    c->MontreEntier();  // the inputs shown are those the result comes from
+    textes << c->text();
+  }
   const std::optional<QString> resultat = calcul_(textes);
   if (!resultat) {
     systeme_.Message(window(), QStringLiteral("Paramètre incorrect !"), QStringLiteral("Erreur"),

@@ -22,11 +22,13 @@ class Systeme;
 
 // An input box that takes only its characters, typed or pasted (Backspace always passes); a comma
 // enters the point where it takes the point. A box of digits alone takes one separator, as the
-// point, and its value is the nearest whole number: the calculations read it so.
+// point, and its value is the nearest whole number: the calculations read it so, and the box shows
+// that number once it is left or a calculation reads it.
 class ChampSaisie : public QLineEdit {
   Q_OBJECT
  public:
   ChampSaisie(const QString& caracteres, int longueur, QWidget* parent = nullptr);
+  void MontreEntier();
 
  signals:
   // A second separator was refused, with what came after it (the box has beeped).

@@ -195,10 +195,15 @@ ImpImg::ImpImg(Contexte& ctx, const FrmBmp& images)
   for (int k = 0; k < 4; ++k) {
     textes_[k] = new ChampTexte(k < 2 ? static_cast<QWidget*>(frame2_) : cadre3);
     textes_[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
-    textes_[k]->DefinitCaracteres(kChiffres);
-    // Millimetres on paper: "10,5" is read as the nearest whole millimetre, never as 105.
-    textes_[k]->DefinitSeparateur(SeparateurEntier::Arrondi);
-    if (k < 2) textes_[k]->setMaxLength(3);
+    if (k < 2) {
+      // Whole millimetres: "10,5" is the nearest whole millimetre, never 105, and shows as such
+      // once the box is left.
+      textes_[k]->DefinitCaracteres(kChiffres);
+      textes_[k]->DefinitSeparateur(SeparateurEntier::Arrondi);
+      textes_[k]->setMaxLength(3);
+    } else {
+      textes_[k]->DefinitCaracteres(kDecimal);  // a margin prints where it reads: 10.5 mm
+    }
     textes_[k]->DefinitCouleur(kVertClair);
     textes_[k]->setFixedWidth(Pixels(735));
     anneau->Ajoute(textes_[k]);
@@ -286,6 +291,9 @@ void ImpImg::Largeur(const QString& texte) {
 
 void ImpImg::Imprimer() {
   EtatPartage& etat = ctx_.etat;
+  // "&OK" by its access key leaves the focus in a size box: it shows the size printed all the same.
+  textes_[0]->MontreEntierArrondi();
+  textes_[1]->MontreEntierArrondi();
   QPrinter& imprimante = ctx_.plateforme.Imprimante();
   // No printer dialog comes first here: a file chosen for an earlier print is replaced only on the
   // question that dialog asks, and the user is told where the image went.

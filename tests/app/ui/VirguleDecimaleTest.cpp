@@ -227,6 +227,21 @@ Lu AvanceMatiere(Banc& b, const QString& frappe, Moyen moyen) {
   return lu;
 }
 
+// The top margin of a simulation image's print: where the image lands.
+Lu MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
+  QImage image(378, 189, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  image.save(QString::fromStdString(b.dossier / "Image1.BMP"), "BMP");
+  FrmBmp images(b.ctx, b.dossier.Chemin());
+  W<QListWidget>(images, QStringLiteral("File1"))->setCurrentRow(0);
+  ImpImg d(b.ctx, images);
+  d.show();
+  Lu lu = EntreChamp(W<ChampTexte>(d, QStringLiteral("Text3")), frappe, moyen);
+  const EtatPartage& e = b.etat;
+  lu.valeur = RectangleImpression(e.LargeurImp, e.HauteurImp, e.MargeHauteImp, e.MargeGaucheImp).y;
+  return lu;
+}
+
 struct Cas {
   const char* nom;
   Famille famille;
@@ -255,6 +270,10 @@ TEST(VirguleDecimale, ChaqueFamilleDeChamps) {
       {"image_outil_pave", DimensionOutil, "0,25", Moyen::Pave, "0.25", 0.25},
       // Whole millimetres: the comma enters the point (three characters at most), the value is whole.
       {"impression_chiffres_seuls", HauteurImage, "7,25", Moyen::Clavier, "7.2", 7},
+      // A margin prints where it reads, decimals included.
+      {"marge_image", MargeImage, "10,5", Moyen::Clavier, "10.5", 10.5},
+      {"marge_image_pave", MargeImage, "2,25", Moyen::Pave, "2.25", 2.25},
+      {"marge_image_collee", MargeImage, "0,5", Moyen::Collage, "0.5", 0.5},
       {"materiau", AvanceMatiere, "0,25", Moyen::Clavier, "0.25", 0.25},
       {"materiau_collee", AvanceMatiere, "0,25", Moyen::Collage, "0.25", 0.25},
   };
@@ -266,21 +285,6 @@ TEST(VirguleDecimale, ChaqueFamilleDeChamps) {
     EXPECT_EQ(static_cast<float>(lu.valeur), static_cast<float>(k.valeur));
     EXPECT_TRUE(b.plateforme.hote.messages.empty());
   }
-}
-
-// The top margin of a simulation image's print: where the image lands.
-Lu MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
-  QImage image(378, 189, QImage::Format_RGB32);
-  image.fill(Qt::blue);
-  image.save(QString::fromStdString(b.dossier / "Image1.BMP"), "BMP");
-  FrmBmp images(b.ctx, b.dossier.Chemin());
-  W<QListWidget>(images, QStringLiteral("File1"))->setCurrentRow(0);
-  ImpImg d(b.ctx, images);
-  d.show();
-  Lu lu = EntreChamp(W<ChampTexte>(d, QStringLiteral("Text3")), frappe, moyen);
-  const EtatPartage& e = b.etat;
-  lu.valeur = RectangleImpression(e.LargeurImp, e.HauteurImp, e.MargeHauteImp, e.MargeGaucheImp).y;
-  return lu;
 }
 
 Lu NumeroOutil(Banc& b, const QString& frappe, Moyen moyen) {
@@ -359,12 +363,10 @@ struct CasFamille {
   const char* sauf;  // a case the family answers in its own way, tested with it
 };
 
-// Every case of the table in each family, typed, on the keypad or pasted in turn. Millimetres on
-// paper take the separator and round; what is stored (cycle, program, configuration, material) or
-// counted refuses it.
+// Every case of the table in each family, typed, on the keypad or pasted in turn. What is stored
+// (cycle, program, configuration, material) or counted refuses the separator.
 TEST(SeparateurEntier, ChaqueFamilleDeChamps) {
   const CasFamille familles[] = {
-      {"marge_image", MargeImage, SeparateurEntier::Arrondi, ""},
       {"numero_outil", NumeroOutil, SeparateurEntier::Refuse, ""},
       // An emptied cutting speed is written back as 1 by the dialog.
       {"vitesse_coupe", VitesseCoupe, SeparateurEntier::Refuse, "separateur_en_tete"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -260,9 +261,29 @@ TEST_F(Mirastel, ChampsEntiersArrondis) {
   Saisit(page1, "Text2", QStringLiteral("11,5"));
   Clique(page1, "Calcul1");
   EXPECT_EQ(Resultat(page1, "Res1"), QStringLiteral("38"));
+  // The box then shows the 12 the result comes from.
+  EXPECT_EQ(Enfant<QLineEdit>(page1, "Text2")->text(), QStringLiteral("12"));
   // The angle has three characters: "92,5" stops at "92.".
   Saisit(page2, "Text5", QStringLiteral("92,5"));
   EXPECT_EQ(Enfant<QLineEdit>(page2, "Text5")->text(), QStringLiteral("92."));
+
+  // Leaving a box shows the whole number it gives; a decimal box keeps its text.
+  QApplication::setActiveWindow(&page1);
+  auto* vc = Enfant<ChampSaisie>(page1, "Text5");
+  auto* ap = Enfant<ChampSaisie>(page1, "Text6");
+  auto* f = Enfant<ChampSaisie>(page1, "Text7");
+  const std::pair<ChampSaisie*, const char*> saisies[] = {{vc, "45,5"}, {ap, "2,5"}, {f, ",25"}};
+  for (const auto& [champ, frappe] : saisies) {
+    champ->setFocus();
+    champ->clear();
+    Tape(champ, QString::fromLatin1(frappe));
+  }
+  ASSERT_TRUE(f->hasFocus());
+  EXPECT_EQ(vc->text(), QStringLiteral("46"));  // 45.5 is a tie: to the even 46
+  EXPECT_EQ(ap->text(), QStringLiteral("2.5"));
+  EXPECT_EQ(f->text(), QStringLiteral(".25"));
+  Clique(page1, "Calcul3");
+  EXPECT_EQ(Resultat(page1, "Res3"), QStringLiteral("28,75"));  // 2.5 x 46 x .25, in the French form
 }
 
 TEST_F(Mirastel, Page2VideAChaqueOuvertureEtSaCaseRevient) {

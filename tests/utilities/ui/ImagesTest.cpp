@@ -1,5 +1,6 @@
 #include "utilities/ui/Images.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QListWidget>
@@ -114,34 +115,62 @@ TEST_F(ImagesSimulation, ImpressionPDF) {
 }
 
 // The printed sizes are whole millimetres: a comma enters the point (three characters at most) and
-// the size is the nearest whole millimetre, never the digits joined; the height follows it.
+// the size is the nearest whole millimetre, never the digits joined; the height follows it. Once
+// the box is left it shows the size it gives.
 TEST_F(ImagesSimulation, TaillesEnMillimetresEntiers) {
+  const std::string pdf = dossier / "image.pdf";
+  plateforme.fichierImpression = QString::fromStdString(pdf);
   Puis([&](QDialog& d) {
     Choisit(d, QStringLiteral("Image1.BMP"));
+    Appuie(d, "Command4");  // the printer prints into the file
     Puis([&](QDialog& imp) {
+      QApplication::setActiveWindow(&imp);
       QTest::mouseClick(W<QRadioButton>(imp, "Option3"), Qt::LeftButton, {}, QPoint(5, 5));
       auto* largeur = W<ChampTexte>(imp, "Text1");
+      auto* hauteur = W<ChampTexte>(imp, "Text2");
       const struct {
         const char* frappe;
         const char* texte;
         double largeur;
         const char* hauteur;
+        const char* quitte;  // shown once left
       } cas[] = {
-          {"7,5", "7.5", 8, "4"},     // 7.5 is a tie: to the even 8; 8 / 2
-          {"12,7", "12.", 12, "6"},   // the fourth character does not fit
-          {"99.5", "99.", 99, "50"},  // 99 / 2 is 49.5: to the even 50
+          {"7,5", "7.5", 8, "4", "8"},      // 7.5 is a tie: to the even 8; 8 / 2
+          {"12,7", "12.", 12, "6", "12"},   // the fourth character does not fit
+          {"99.5", "99.", 99, "50", "99"},  // 99 / 2 is 49.5: to the even 50
+          {",4", ".4", 0, "0", "0"},
+          {"35", "35", 35, "18", "35"},     // 17.5: to the even 18
       };
       for (const auto& k : cas) {
+        SCOPED_TRACE(k.frappe);
+        largeur->setFocus();
         largeur->selectAll();
         test::Tape(largeur, QString::fromLatin1(k.frappe));
         EXPECT_EQ(largeur->text(), k.texte);
         EXPECT_EQ(etat.LargeurImp, k.largeur);
         EXPECT_EQ(Champ(imp, "Text2"), k.hauteur);
+        QTest::keyClick(largeur, Qt::Key_Down);
+        EXPECT_TRUE(hauteur->hasFocus());
+        EXPECT_EQ(largeur->text(), k.quitte);
+        EXPECT_EQ(etat.LargeurImp, k.largeur);
+        EXPECT_EQ(Champ(imp, "Text2"), k.hauteur);
       }
+      // "&OK" by its access key, the focus still in the box: it shows the height printed.
+      hauteur->setFocus();
+      hauteur->selectAll();
+      test::Tape(hauteur, QStringLiteral("2,5"));
+      EXPECT_EQ(hauteur->text(), "2.5");
+      QTest::keyClick(hauteur, Qt::Key_O, Qt::AltModifier);
+      // The access key clicks the button a moment later, as a click shows it.
+      EXPECT_TRUE(QTest::qWaitFor([&imp] { return imp.result() == QDialog::Accepted; }));
+      EXPECT_EQ(hauteur->text(), "2");
+      EXPECT_EQ(etat.HauteurImp, 2);
     });
     Appuie(d, "Command2");
   });
   AfficheImages(ctx, projet);
+  EXPECT_EQ(plateforme.dialoguesVus, (std::vector<QString>{"frmbmp", "ImpIMG"}));
+  EXPECT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Fichier Image1.BMP imprimé dans le fichier : " + pdf});
 }
 
 TEST_F(ImagesSimulation, ImageIllisibleSuppressionEtOuverture) {

@@ -144,7 +144,7 @@ FrmCopy::FrmCopy(Contexte& ctx) : DialogueUtilitaire(ctx, "frmCopy", QStringLite
     ctx_.etat.FiltreFichiers = "*.*";
     if (!MotifValable(S(texte))) {
       ctx_.plateforme.Message("Filtre incorrect !", "Erreur", Icone::Critique);
-      filtre_->setText(Q(ctx_.etat.FiltreFichiers));
+      filtre_->RemplaceSaisie(Q(ctx_.etat.FiltreFichiers));
       return;
     }
     fichiers_[0]->DefinitMotif(texte);

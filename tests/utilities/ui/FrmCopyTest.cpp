@@ -100,7 +100,9 @@ TEST_F(UtilitaireFichiers, SuppressionFiltreApercuEtDossiers) {
     test::Tape(W<ChampTexte>(d, "Text1"), QStringLiteral("/"));
     EXPECT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Filtre incorrect !"});
     EXPECT_EQ(W<ChampTexte>(d, "Text1")->text(), "*.*");
-    W<ChampTexte>(d, "Text1")->setText(QStringLiteral("*.def"));
+    // It comes back selected: what is typed next replaces it.
+    test::Tape(W<ChampTexte>(d, "Text1"), QStringLiteral("*.def"));
+    EXPECT_EQ(W<ChampTexte>(d, "Text1")->text(), "*.def");
     EXPECT_EQ(Noms(d, "Fichier1"), (QStringList{"CYCLE1.DEF", "CYCLE2.DEF"}));
     W<ChampTexte>(d, "Text1")->setText(QStringLiteral("*.*"));
 

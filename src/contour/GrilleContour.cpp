@@ -118,6 +118,16 @@ bool GrilleContour::CaractereAdmis(int colonne, char32_t c) {
   return !jeu.empty() && jeu.find(c) != std::u32string_view::npos;
 }
 
+std::string GrilleContour::EtiquetteLigne(int ligne) { return "Point " + Numero(ligne); }
+
+std::vector<std::string> GrilleContour::LibellesPossibles() {
+  std::vector<std::string> textes;
+  for (const Famille f : {Famille::Tournage, Famille::TrousAxiaux, Famille::TrousRadiaux, Famille::FraisageAxial,
+                          Famille::Helice})
+    textes.insert(textes.end(), Libelles(f).begin(), Libelles(f).end());
+  return textes;
+}
+
 char32_t GrilleContour::CaractereEntre(int colonne, char32_t c) { return CaractereSaisi(c, Caracteres(colonne)); }
 
 void GrilleContour::Charge(const std::string& texteSupprimer, const std::string& texteInserer) {
@@ -213,7 +223,7 @@ void GrilleContour::Change(const std::string& texte) {
 }
 
 void GrilleContour::AfficheCellule() {
-  etiquette1_ = "Point " + Numero(etat_.LigneGrille);
+  etiquette1_ = EtiquetteLigne(etat_.LigneGrille);
   etiquette2_ = Libelle(etat_.cycle.TypeCycle, etat_.ColonneGrille);
   const std::string& t = Cellule(etat_.LigneGrille, etat_.ColonneGrille);
   if (t != texte_) Change(t);

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "modele/PointContour.h"
 
@@ -33,6 +34,10 @@ class GrilleContour {
   // Headings and edit-box labels by cycle type; a two-line heading holds a CR.
   static std::string Entete(int typeCycle, int colonne);
   static std::string Libelle(int typeCycle, int colonne);
+  // The row label of a cell, and every column label of any cycle: the window sizes its labels to
+  // the widest once ("Point" and "Coordonnées", shown before any cell, begin longer ones).
+  static std::string EtiquetteLigne(int ligne);
+  static std::vector<std::string> LibellesPossibles();
   // The characters a column lets through (Backspace passes everywhere), and the one that typing a
   // character enters there: the decimal comma is the point in the number columns.
   static bool CaractereAdmis(int colonne, char32_t c);

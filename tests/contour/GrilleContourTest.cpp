@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "modele/EtatPartage.h"
 
 namespace quelor {
@@ -62,6 +65,15 @@ TEST_F(Grille, EntetesEtLibellesParType) {
     EXPECT_EQ(GrilleContour::Entete(c.type, c.colonne), c.entete);
     EXPECT_EQ(GrilleContour::Libelle(c.type, c.colonne), c.libelle);
   }
+}
+
+// The window sizes the column label to the widest of these: none may be missing, whatever the type.
+TEST(GrilleLibelles, LesLibellesPossiblesComprennentCeuxDeChaqueType) {
+  const std::vector<std::string> possibles = GrilleContour::LibellesPossibles();
+  for (int type = 0; type <= 99; ++type)
+    for (int colonne = 1; colonne <= GrilleContour::kColonnes; ++colonne)
+      EXPECT_NE(std::find(possibles.begin(), possibles.end(), GrilleContour::Libelle(type, colonne)), possibles.end())
+          << "type " << type << " colonne " << colonne;
 }
 
 TEST_F(Grille, OuvertureRemplitLesLignesDesPoints) {

@@ -1,6 +1,8 @@
 #include "contour/ui/FrmCnt.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <algorithm>
 #include <iterator>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -79,10 +81,20 @@ const char* const kAide[] = {
     "La ligne est insérée avant la ligne pointée.",
 };
 
+// The keys that edit rather than type, as in any other field: no text (arrows, Home), a control
+// character (Backspace, Delete, Ctrl+letter on the desktops), or a letter with Ctrl alone, which
+// QLineEdit never inserts (Ctrl+Alt is AltGr, and types).
+bool Edite(const QKeyEvent& evenement) {
+  const QString t = evenement.text();
+  if (t.isEmpty() || t.front().category() == QChar::Other_Control) return true;
+  const Qt::KeyboardModifiers m = evenement.modifiers();
+  return t.front().isPrint() && (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
 }  // namespace
 
 BoiteCellule::BoiteCellule(FrmCnt& feuille, QWidget* parent) : QLineEdit(parent), feuille_(feuille) {
-  // Only typed keys reach the points: no pasting, dropping or context menu around the filters.
+  // Only what was typed here reaches the points: no pasting, dropping or context menu around the filters.
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
   setDragEnabled(false);
@@ -102,30 +114,29 @@ void BoiteCellule::keyPressEvent(QKeyEvent* evenement) {
     evenement->accept();
     return;
   }
-  const QString t = evenement->text();
-  if (!t.isEmpty()) {
-    const QChar c = t.front();
-    const bool effacement = c.unicode() == 8 || c.unicode() == 0x7F;
-    if (!effacement) {
-      const GrilleContour& m = feuille_.modele_;
-      const char32_t entre = GrilleContour::CaractereEntre(m.Colonne(), c.unicode());
-      if (!GrilleContour::CaractereAdmis(m.Colonne(), entre)) {
-        evenement->accept();
-        return;
-      }
-      if (text().size() - selectedText().size() >= m.LongueurMax()) {
-        evenement->accept();
-        return;
-      }
-      if (entre != c.unicode()) {
-        // The decimal comma, from the keyboard or its keypad, goes in as the point.
-        QKeyEvent point(evenement->type(), Qt::Key_Period, evenement->modifiers(),
-                        QString(QChar(static_cast<char16_t>(entre))), evenement->isAutoRepeat());
-        QLineEdit::keyPressEvent(&point);
-        evenement->setAccepted(point.isAccepted());
-        return;
-      }
-    }
+  // What the editing keys change reaches the points through textChanged, as typing does.
+  if (Edite(*evenement)) {
+    QLineEdit::keyPressEvent(evenement);
+    return;
+  }
+  const QChar c = evenement->text().front();
+  const GrilleContour& m = feuille_.modele_;
+  const char32_t entre = GrilleContour::CaractereEntre(m.Colonne(), c.unicode());
+  if (!GrilleContour::CaractereAdmis(m.Colonne(), entre)) {
+    evenement->accept();
+    return;
+  }
+  if (text().size() - selectedText().size() >= m.LongueurMax()) {
+    evenement->accept();
+    return;
+  }
+  if (entre != c.unicode()) {
+    // The decimal comma, from the keyboard or its keypad, goes in as the point.
+    QKeyEvent point(evenement->type(), Qt::Key_Period, evenement->modifiers(),
+                    QString(QChar(static_cast<char16_t>(entre))), evenement->isAutoRepeat());
+    QLineEdit::keyPressEvent(&point);
+    evenement->setAccepted(point.isAccepted());
+    return;
   }
   QLineEdit::keyPressEvent(evenement);
 }
@@ -232,6 +243,44 @@ FrmCnt::FrmCnt(Contexte& ctx)
   modele_.Charge(S(supprimer_->text()), S(inserer_->text()));
   supprimer_->setText(Q(modele_.LegendeSupprimer()));
   inserer_->setText(Q(modele_.LegendeInserer()));
+  PlaceEtiquettes();
+}
+
+void FrmCnt::PlaceEtiquettes() {
+  // A style sheet's font comes with the polish: the labels are measured in the font they show.
+  ensurePolished();
+  const QFontMetrics mesure1 = etiquette1_->fontMetrics();
+  const QFontMetrics mesure2 = etiquette2_->fontMetrics();
+  int largeur1 = 0;
+  for (int l = 1; l <= GrilleContour::kLignes; ++l)
+    largeur1 = std::max(largeur1, mesure1.horizontalAdvance(Q(GrilleContour::EtiquetteLigne(l))));
+  int largeur2 = 0;
+  for (const std::string& t : GrilleContour::LibellesPossibles())
+    largeur2 = std::max(largeur2, mesure2.horizontalAdvance(Q(t)));
+  const int ecart = mesure1.averageCharWidth();
+
+  // A taller font grows a label about its designed line.
+  const auto taille = [](QRect& r, int largeur, int hauteur) {
+    r.setWidth(largeur);
+    const int surplus = std::max(0, hauteur - r.height());
+    r.adjust(0, -surplus / 2, 0, surplus - surplus / 2);
+  };
+  QRect e1 = etiquette1_->geometry();
+  taille(e1, largeur1, mesure1.height());
+  QRect e2 = etiquette2_->geometry();
+  e2.moveLeft(std::max(e2.left(), e1.left() + e1.width() + ecart));
+  taille(e2, largeur2, mesure2.height());
+  QRect boite = texte1_->geometry();
+  boite.moveLeft(std::max(boite.left(), e2.left() + e2.width() + ecart));
+  const QRect bouton = imprimer_->geometry();
+  if (boite.left() + boite.width() > bouton.left()) {
+    // No room left before "&Imprimer": the box goes under it, and no further right than it.
+    boite.moveTop(bouton.top() + bouton.height() + 2);
+    boite.moveLeft(std::min(boite.left(), bouton.left() + bouton.width() - boite.width()));
+  }
+  etiquette1_->setGeometry(e1);
+  etiquette2_->setGeometry(e2);
+  texte1_->setGeometry(boite);
 }
 
 void FrmCnt::Ouvre(const std::string& mot) {
@@ -256,7 +305,12 @@ void FrmCnt::Affiche() {
     coin->setText(TexteGrille(modele_.Cellule(0, 0)));
   etiquette1_->setText(Q(modele_.Etiquette1()));
   etiquette2_->setText(Q(modele_.Etiquette2()));
-  if (texte1_->text() != Q(modele_.Texte())) texte1_->setText(Q(modele_.Texte()));
+  // The box starts afresh on another cell: its undo must not bring text typed elsewhere into it.
+  const QString texte = Q(modele_.Texte());
+  if (texte1_->text() != texte || modele_.Ligne() != ligneBoite_ || modele_.Colonne() != colonneBoite_)
+    texte1_->setText(texte);
+  ligneBoite_ = modele_.Ligne();
+  colonneBoite_ = modele_.Colonne();
   supprimer_->setText(Q(modele_.LegendeSupprimer()));
   inserer_->setText(Q(modele_.LegendeInserer()));
   const int ligne = modele_.Ligne() - 1, colonne = modele_.Colonne() - 1;
@@ -311,11 +365,13 @@ void FrmCnt::Aide() {
 
 void FrmCnt::Supprimer() {
   modele_.SupprimeLigne();
+  ligneBoite_ = 0;
   Affiche();
 }
 
 void FrmCnt::Inserer() {
   if (!modele_.InsereLigne()) ctx_.plateforme.Bip();
+  ligneBoite_ = 0;
   Affiche();
 }
 

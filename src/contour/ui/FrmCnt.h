@@ -14,8 +14,8 @@ namespace quelor {
 
 class FrmCnt;
 
-// The edit box `Texte1` of the current cell: Up, Down and Enter move the cell, and each column
-// lets only its own characters be typed.
+// The edit box `Texte1` of the current cell: Up, Down and Enter move the cell, each column lets
+// only its own characters be typed, and nothing can be pasted; the other editing keys are a field's.
 class BoiteCellule : public QLineEdit {
   Q_OBJECT
  public:
@@ -51,6 +51,8 @@ class FrmCnt : public DialogueContour {
   void Inserer();
   // Puts the model's cells, labels, edit box, captions and current cell into the window.
   void Affiche();
+  // Once, in the window's font: the labels as wide as their widest texts, the edit box after them.
+  void PlaceEtiquettes();
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
   GrilleContour modele_;
@@ -65,6 +67,8 @@ class FrmCnt : public DialogueContour {
   QPushButton* aide_;
   QPushButton* imprimer_;
   bool affichage_ = false;  // the program, not the user, is changing the widgets
+  int ligneBoite_ = 0;     // the cell whose text the edit box holds; 0 once rows moved under it
+  int colonneBoite_ = 0;
 };
 
 }  // namespace quelor

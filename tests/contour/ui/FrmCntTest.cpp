@@ -4,12 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <vector>
 
 #include "base/Procedures.h"
 #include "contour/ui/SaisieContour.h"
@@ -34,6 +37,18 @@ QPushButton* Bouton(QDialog& d, const char* nom) { return d.findChild<QPushButto
 QString Etiquette(QDialog& d, const char* nom) { return d.findChild<QLabel*>(QString::fromLatin1(nom))->text(); }
 
 void Touche(QDialog& d, Qt::Key touche) { QTest::keyClick(Boite(d), touche); }
+
+// A key as QTest sends it, or as the desktops do: there Ctrl with a letter carries its control
+// character (Ctrl+A is 0x01), where QTest sends the letter itself.
+void Frappe(QWidget* champ, QKeyCombination touche, bool commeLeBureau) {
+  const Qt::Key k = touche.key();
+  if (commeLeBureau && (touche.keyboardModifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z) {
+    const QString controle(QChar(static_cast<char16_t>(k - Qt::Key_A + 1)));
+    QTest::sendKeyEvent(QTest::Click, champ, k, controle, touche.keyboardModifiers());
+    return;
+  }
+  QTest::keyClick(champ, k, touche.keyboardModifiers());
+}
 
 class Grille1 : public ::testing::Test {
  protected:
@@ -254,6 +269,142 @@ TEST_F(Grille1, EntetesDUnCycleDeTrous) {
       },
       "");
   EXPECT_EQ(etat.PointsContour[1].Sens, 'T');
+}
+
+// The editing keys of every field work in the edit box, and what they change is stored as typing
+// is; pasting stays refused. Each case starts from "20" typed in X of row 1, "99" on the clipboard.
+TEST_F(Grille1, LesTouchesDEditionPassentEtLeCollageResteRefuse) {
+  const QKeyCombination toutes = Qt::CTRL | Qt::Key_A, copier = Qt::CTRL | Qt::Key_C, couper = Qt::CTRL | Qt::Key_X,
+                        annuler = Qt::CTRL | Qt::Key_Z, coller = Qt::CTRL | Qt::Key_V;
+  const QKeyCombination refaire = QKeySequence::keyBindings(QKeySequence::Redo).front()[0];
+  struct Cas {
+    const char* nom;
+    std::vector<QKeyCombination> touches;
+    QString boite;
+    QString pressePapiers;
+  };
+  const Cas cas[] = {
+      {"tout sélectionner puis taper", {toutes, Qt::Key_3, Qt::Key_5}, "35", "99"},
+      {"couper", {toutes, couper}, "", "20"},
+      {"annuler la coupe", {toutes, couper, annuler}, "20", "20"},
+      {"refaire la coupe", {toutes, couper, annuler, refaire}, "", "20"},
+      {"copier", {toutes, copier, Qt::Key_End, Qt::Key_5}, "205", "20"},
+      {"coller", {coller}, "20", "99"},
+      {"coller sur la sélection", {toutes, coller}, "20", "99"},
+      {"coller par Maj+Inser", {Qt::SHIFT | Qt::Key_Insert}, "20", "99"},
+  };
+  for (const bool commeLeBureau : {false, true}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(testing::Message() << c.nom << (commeLeBureau ? ", caractère de contrôle" : ""));
+      EffacePoints(etat.PointsContour);
+      Ouvre([&](QDialog& d) {
+        QApplication::clipboard()->setText(QStringLiteral("99"));
+        QTest::keyClick(Grille(d), Qt::Key_Return);
+        test::Tape(Boite(d), "20");
+        for (const QKeyCombination touche : c.touches) Frappe(Boite(d), touche, commeLeBureau);
+        EXPECT_EQ(Boite(d)->text(), c.boite);
+        EXPECT_EQ(Cellule(d, 1, 1), c.boite);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.pressePapiers);
+      });
+      EXPECT_EQ(etat.PointsContour[1].X, c.boite.toFloat());
+    }
+  }
+}
+
+// Undo belongs to the cell the box shows: once the box holds another cell, even one with the same
+// text, undo cannot bring what was typed before into it (here a "3" into the line-or-arc column).
+TEST_F(Grille1, AnnulerNeRamenePasCeQuiEtaitTapeAilleurs) {
+  struct Cas {
+    const char* nom;
+    std::function<void(QDialog&)> quitte;
+    int ligne, colonne;  // the cell the box then holds
+  };
+  const Cas cas[] = {
+      {"Entrée", [](QDialog& d) { Touche(d, Qt::Key_Return); }, 1, 3},
+      {"Bas", [](QDialog& d) { Touche(d, Qt::Key_Down); }, 2, 1},
+      {"suppression de la ligne",
+       [](QDialog& d) { QTest::mouseClick(Bouton(d, "Commande4"), Qt::LeftButton); }, 1, 2},
+      {"insertion d'une ligne",
+       [](QDialog& d) { QTest::mouseClick(Bouton(d, "Commande5"), Qt::LeftButton); }, 1, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EffacePoints(etat.PointsContour);
+    Ouvre([&](QDialog& d) {
+      CliqueCellule(d, 1, 2);
+      test::Tape(Boite(d), "3");
+      Touche(d, Qt::Key_Backspace);
+      c.quitte(d);
+      QTest::keyClick(Boite(d), Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(Boite(d)->text(), "");
+      EXPECT_EQ(Cellule(d, c.ligne, c.colonne), "");
+    });
+    EXPECT_EQ(etat.PointsContour[1].LigneArc, 0);
+    EXPECT_EQ(etat.PointsContour[1].Z, 0.f);
+    EXPECT_EQ(etat.PointsContour[2].X, 0.f);
+  }
+}
+
+// The two labels show their whole texts, on every row and for every column of each kind of cycle,
+// and stand clear of each other, of the edit box and of "&Imprimer": in the window's font, and in
+// the larger ones a user's style sheet gives. They do not move as the cell does.
+TEST_F(Grille1, LesEtiquettesTiennentSurChaqueLigneEtColonne) {
+  constexpr int kEcart = 3;
+  // b starts a gap after a ends, or they stand on different lines.
+  const auto separes = [](const QRect& a, const QRect& b) {
+    return a.x() + a.width() + kEcart <= b.x() || a.y() + a.height() <= b.y() || b.y() + b.height() <= a.y();
+  };
+  const auto tient = [](const QLabel* e) {
+    const QFontMetrics mesure(e->font());
+    return mesure.horizontalAdvance(e->text()) <= e->width() && mesure.height() <= e->height();
+  };
+  struct RemetLeStyle {
+    ~RemetLeStyle() { qApp->setStyleSheet(QString()); }
+  } remet;
+  for (const char* style : {"", "* { font-size: 11pt; }", "* { font-size: 13pt; }"}) {
+    qApp->setStyleSheet(QString::fromLatin1(style));
+    for (const int type : {1, 8, 19, 20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42}) {
+      SCOPED_TRACE(testing::Message() << "style « " << style << " », type " << type);
+      etat.cycle.TypeCycle = static_cast<std::int16_t>(type);
+      Ouvre([&](QDialog& d) {
+        auto* e1 = d.findChild<QLabel*>(QStringLiteral("Etiquette1"));
+        auto* e2 = d.findChild<QLabel*>(QStringLiteral("Etiquette2"));
+        QLineEdit* boite = Boite(d);
+        const QRect place1 = e1->geometry(), place2 = e2->geometry(), placeBoite = boite->geometry();
+        const QRect imprimer = Bouton(d, "Commande6")->geometry();
+        if (*style) {
+          EXPECT_GT(QFontMetrics(e1->font()).horizontalAdvance(QStringLiteral("Point  50")), Px(855))
+              << "a font in which the designed places fit tests nothing";
+        }
+        EXPECT_TRUE(separes(place1, place2));
+        EXPECT_TRUE(separes(place2, placeBoite));
+        EXPECT_TRUE(separes(placeBoite, imprimer));
+        EXPECT_TRUE(separes(place2, imprimer));
+        EXPECT_TRUE(d.rect().contains(placeBoite));
+        EXPECT_LE(placeBoite.y() + placeBoite.height(), Grille(d)->y());
+        EXPECT_EQ(placeBoite.size(), Place(3840, 360, 1335, 285).size());
+        EXPECT_EQ(imprimer, Place(6360, 240, 1215, 375));
+
+        const auto verifie = [&] {
+          EXPECT_TRUE(tient(e1)) << e1->text().toStdString();
+          EXPECT_TRUE(tient(e2)) << e2->text().toStdString();
+          EXPECT_EQ(e1->geometry(), place1);
+          EXPECT_EQ(e2->geometry(), place2);
+          EXPECT_EQ(boite->geometry(), placeBoite);
+        };
+        QTest::keyClick(Grille(d), Qt::Key_Return);
+        for (int colonne = 1; colonne <= GrilleContour::kColonnes && !HasFailure(); ++colonne) {
+          verifie();
+          Touche(d, Qt::Key_Return);
+        }
+        for (int ligne = 1; ligne <= GrilleContour::kLignes && !HasFailure(); ++ligne) {
+          EXPECT_EQ(e1->text(), QString::fromStdString(GrilleContour::EtiquetteLigne(ligne)));
+          verifie();
+          Touche(d, Qt::Key_Down);
+        }
+      });
+    }
+  }
 }
 
 TEST_F(Grille1, Aide) {

@@ -19,23 +19,13 @@
 #include "modele/EtatPartage.h"
 #include "modele/ui/Contexte.h"
 #include "support/Dossier.h"
+#include "support/ui/Banc.h"
 #include "support/ui/PlateformeScriptee.h"
 
 namespace quelor {
 namespace {
 
-struct Banc {
-  Banc() {
-    etat.projet.RepProjet = dossier.Chemin();
-    etat.projet.ProjetEnMemoire = 1;
-    etat.projet.FichierProjet = "ESSAI.QLR";
-    etat.projet.FichierConfig = "TOUR.FCT";
-  }
-  test::DossierTemporaire dossier;
-  EtatPartage etat;
-  test::PlateformeScriptee plateforme;
-  Contexte ctx{etat, plateforme};
-};
+using test::Banc;
 
 // Keys as a user presses them: Ctrl+A selects all, Backspace erases, Home, End and Right move;
 // any other character is typed.
@@ -68,13 +58,7 @@ using Famille = std::function<Lu(Banc&, const char* touches)>;
 // The common parameters of a paraxial roughing, Vc 100.
 template <class Lecture>
 Lu Parametres(Banc& b, const char* champ, const char* touches, Lecture lecture) {
-  CycleCourant& c = b.etat.cycle;
-  c.TypeCycle = 1;
-  c.NumCycle = 3;
-  c.DesignationCycle = "Cycle d'ébauche paraxial";
-  InitParametresCycle(c);
-  c.XApproche = 80;
-  b.etat.config.VitesseBrocheMaxi = 5000;
+  test::CycleEbauche(b);
   Lu lu;
   b.plateforme.dialogues.push_back([&](QDialog& d) {
     auto* t = d.findChild<ChampTexte*>(QString::fromLatin1(champ));

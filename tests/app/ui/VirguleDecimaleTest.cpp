@@ -33,6 +33,7 @@
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
 #include "support/ui/Grille.h"
+#include "support/ui/Banc.h"
 #include "support/ui/PlateformeScriptee.h"
 #include "utilities/ImpressionImage.h"
 #include "utilities/ui/Images.h"
@@ -42,19 +43,8 @@ namespace {
 
 enum class Moyen { Clavier, Pave, Collage };
 
-// A fresh project folder and shared state for each case.
-struct Banc {
-  Banc() {
-    etat.projet.RepProjet = dossier.Chemin();
-    etat.projet.ProjetEnMemoire = 1;
-    etat.projet.FichierProjet = "ESSAI.QLR";
-    etat.projet.FichierConfig = "TOUR.FCT";
-  }
-  test::DossierTemporaire dossier;
-  EtatPartage etat;
-  test::PlateformeScriptee plateforme;
-  Contexte ctx{etat, plateforme};
-};
+using test::Banc;
+using test::CycleEbauche;
 
 template <class T>
 T* W(QWidget& d, const QString& nom) {
@@ -99,17 +89,8 @@ Lu EntreChamp(ChampTexte* champ, const QString& frappe, Moyen moyen) {
   return lu;
 }
 
-// Common parameters of a paraxial roughing, approach X 80: N 398 rev/min at Vc 100. The feed's
-// value is Vf, computed from it.
-void CycleEbauche(Banc& b) {
-  CycleCourant& c = b.etat.cycle;
-  c.TypeCycle = 1;
-  c.NumCycle = 3;
-  c.DesignationCycle = "Cycle d'ébauche paraxial";
-  InitParametresCycle(c);
-  c.XApproche = 80;
-  b.etat.config.VitesseBrocheMaxi = 5000;
-}
+// A field of the roughing's common parameters and the value it gives (for the feed, Vf computed
+// from the roughing's N).
 template <class Valeur>
 Lu Parametres(Banc& b, const char* champ, const Valeur& valeur, const QString& frappe, Moyen moyen) {
   CycleEbauche(b);
@@ -194,8 +175,9 @@ Lu DimensionOutil(Banc& b, const QString& frappe, Moyen moyen) {
   return lu;
 }
 
-// The printed height of a simulation image, in custom dimensions: digits only.
-Lu HauteurImage(Banc& b, const QString& frappe, Moyen moyen) {
+// The print dialog of a simulation image of 100 x 50 mm, shown and handed to `entree`.
+template <class Entree>
+Lu ImpressionImage(Banc& b, Entree entree) {
   QImage image(378, 189, QImage::Format_RGB32);
   image.fill(Qt::blue);
   image.save(QString::fromStdString(b.dossier / "Image1.BMP"), "BMP");
@@ -203,8 +185,24 @@ Lu HauteurImage(Banc& b, const QString& frappe, Moyen moyen) {
   W<QListWidget>(images, QStringLiteral("File1"))->setCurrentRow(0);
   ImpImg d(b.ctx, images);
   d.show();
-  QTest::mouseClick(W<QRadioButton>(d, QStringLiteral("Option3")), Qt::LeftButton, {}, QPoint(5, 5));
-  return {Entre(W<ChampTexte>(d, QStringLiteral("Text2")), frappe, moyen), b.etat.HauteurImp};
+  return entree(d);
+}
+
+// The printed height, in custom dimensions: digits only.
+Lu HauteurImage(Banc& b, const QString& frappe, Moyen moyen) {
+  return ImpressionImage(b, [&](ImpImg& d) {
+    QTest::mouseClick(W<QRadioButton>(d, QStringLiteral("Option3")), Qt::LeftButton, {}, QPoint(5, 5));
+    return Lu{Entre(W<ChampTexte>(d, QStringLiteral("Text2")), frappe, moyen), b.etat.HauteurImp};
+  });
+}
+
+// The top margin: where the image lands.
+Lu MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
+  return ImpressionImage(b, [&](ImpImg& d) {
+    const QString texte = Entre(W<ChampTexte>(d, QStringLiteral("Text3")), frappe, moyen);
+    const EtatPartage& e = b.etat;
+    return Lu{texte, RectangleImpression(e.LargeurImp, e.HauteurImp, e.MargeHauteImp, e.MargeGaucheImp).y};
+  });
 }
 
 // The roughing feed of the material record, modified, stored and applied to the project.
@@ -224,21 +222,6 @@ Lu AvanceMatiere(Banc& b, const QString& frappe, Moyen moyen) {
   });
   AfficheMateriaux(b.ctx);
   lu.valeur = b.etat.matiere.MatFEbauche;
-  return lu;
-}
-
-// The top margin of a simulation image's print: where the image lands.
-Lu MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
-  QImage image(378, 189, QImage::Format_RGB32);
-  image.fill(Qt::blue);
-  image.save(QString::fromStdString(b.dossier / "Image1.BMP"), "BMP");
-  FrmBmp images(b.ctx, b.dossier.Chemin());
-  W<QListWidget>(images, QStringLiteral("File1"))->setCurrentRow(0);
-  ImpImg d(b.ctx, images);
-  d.show();
-  Lu lu = EntreChamp(W<ChampTexte>(d, QStringLiteral("Text3")), frappe, moyen);
-  const EtatPartage& e = b.etat;
-  lu.valeur = RectangleImpression(e.LargeurImp, e.HauteurImp, e.MargeHauteImp, e.MargeGaucheImp).y;
   return lu;
 }
 

@@ -205,8 +205,10 @@ Lu MargeImage(Banc& b, const QString& frappe, Moyen moyen) {
   });
 }
 
-// The roughing feed of the material record, modified, stored and applied to the project.
-Lu AvanceMatiere(Banc& b, const QString& frappe, Moyen moyen) {
+// A field of the material record, modified, stored and applied to the project: what it shows and
+// the project's value that it gives.
+template <class Valeur>
+Lu Materiau(Banc& b, const char* champ, const Valeur& valeur, const QString& frappe, Moyen moyen) {
   const std::string racine = b.dossier.Chemin();
   b.etat.environnement = {racine + "prog", racine + "config", racine + "donnees", racine + "perso"};
   std::filesystem::create_directories(racine + "prog");
@@ -216,13 +218,18 @@ Lu AvanceMatiere(Banc& b, const QString& frappe, Moyen moyen) {
   Lu lu;
   b.plateforme.dialogues.push_back([&](QDialog& d) {
     Clique(d, "cmdUpdate");
-    lu.texte = Entre(W<ChampTexte>(d, QStringLiteral("txtFields(3)")), frappe, moyen);
+    lu = EntreChamp(W<ChampTexte>(d, QString::fromLatin1(champ)), frappe, moyen);
     Clique(d, "cmdRefresh");
     Clique(d, "Command1");
   });
   AfficheMateriaux(b.ctx);
-  lu.valeur = b.etat.matiere.MatFEbauche;
+  lu.valeur = valeur;
   return lu;
+}
+
+// The roughing feed.
+Lu AvanceMatiere(Banc& b, const QString& frappe, Moyen moyen) {
+  return Materiau(b, "txtFields(3)", b.etat.matiere.MatFEbauche, frappe, moyen);
 }
 
 struct Cas {
@@ -319,24 +326,9 @@ Lu BrocheMaxi(Banc& b, const QString& frappe, Moyen moyen) {
   return lu;
 }
 
-// The roughing speed of the material record, modified, stored and applied to the project.
+// The roughing speed.
 Lu VitesseMatiere(Banc& b, const QString& frappe, Moyen moyen) {
-  const std::string racine = b.dossier.Chemin();
-  b.etat.environnement = {racine + "prog", racine + "config", racine + "donnees", racine + "perso"};
-  std::filesystem::create_directories(racine + "prog");
-  std::filesystem::create_directories(racine + "donnees");
-  EXPECT_TRUE(CreeBaseMateriaux(racine + "prog/Materiaux.mdb"));
-  EXPECT_TRUE(CreeBaseMateriaux(racine + "donnees/Materiaux.adb", {{"ACIER", "C45", "180", "0.3"}}));
-  Lu lu;
-  b.plateforme.dialogues.push_back([&](QDialog& d) {
-    Clique(d, "cmdUpdate");
-    lu = EntreChamp(W<ChampTexte>(d, QStringLiteral("txtFields(2)")), frappe, moyen);
-    Clique(d, "cmdRefresh");
-    Clique(d, "Command1");
-  });
-  AfficheMateriaux(b.ctx);
-  lu.valeur = b.etat.matiere.MatVcEbauche;
-  return lu;
+  return Materiau(b, "txtFields(2)", b.etat.matiere.MatVcEbauche, frappe, moyen);
 }
 
 struct CasFamille {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QValidator>
 #include <QWidget>
@@ -19,6 +21,8 @@ namespace {
 std::u16string_view Vue(const QString& texte) {
   return {reinterpret_cast<const char16_t*>(texte.utf16()), static_cast<std::size_t>(texte.size())};
 }
+
+bool Tenu(QChar c) { return !c.isSurrogate() && TenuEnCp1252(static_cast<char32_t>(c.unicode())); }
 
 }  // namespace
 
@@ -46,17 +50,20 @@ class ChampTexte::Filtre : public QValidator {
     const auto finInsere = static_cast<qsizetype>(e.fin);
     QString garde = texte.left(debut);
     int curseur = position;
+    bool horsCp1252 = false;
     for (qsizetype i = debut; i < finInsere; ++i) {
       const QChar c = champ_->Saisi(texte[i]);
       const bool paire = c.isHighSurrogate() && i + 1 < finInsere;  // outside cp1252 in any case
       if (!paire && champ_->Accepte(c)) {
         garde += c;
-      } else if (i < position) {
-        curseur -= paire ? 2 : 1;
+      } else {
+        horsCp1252 = horsCp1252 || paire || !Tenu(c);
+        if (i < position) curseur -= paire ? 2 : 1;
       }
       if (paire) ++i;
     }
     garde += texte.mid(finInsere);
+    if (horsCp1252 && champ_->cp1252_ && champ_->frappe_) QApplication::beep();
     const qsizetype inseres = garde.size() - debut - (texte.size() - finInsere);
     return Termine(texte, position, garde, curseur, debut, inseres, false);
   }
@@ -90,14 +97,38 @@ class ChampTexte::Filtre : public QValidator {
 ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent), filtre_(new Filtre(this)) {
   setValidator(filtre_);
   // What the validator needs to tell an edit's new characters from the text already there.
-  const auto retient = [this] {
-    const bool selection = hasSelectedText();
-    suivi_.Retient(Vue(text()), static_cast<std::size_t>(selection ? selectionStart() : cursorPosition()),
-                   static_cast<std::size_t>(selection ? selectedText().size() : 0));
-  };
-  connect(this, &QLineEdit::textChanged, this, retient);
-  connect(this, &QLineEdit::cursorPositionChanged, this, retient);
-  connect(this, &QLineEdit::selectionChanged, this, retient);
+  connect(this, &QLineEdit::textChanged, this, &ChampTexte::Retient);
+  connect(this, &QLineEdit::cursorPositionChanged, this, &ChampTexte::Retient);
+  connect(this, &QLineEdit::selectionChanged, this, &ChampTexte::Retient);
+}
+
+void ChampTexte::Retient() {
+  if (composition_) return;
+  const bool selection = hasSelectedText();
+  suivi_.Retient(Vue(text()), static_cast<std::size_t>(selection ? selectionStart() : cursorPosition()),
+                 static_cast<std::size_t>(selection ? selectedText().size() : 0));
+}
+
+void ChampTexte::keyPressEvent(QKeyEvent* evenement) {
+  frappe_ = !evenement->matches(QKeySequence::Paste);
+  QLineEdit::keyPressEvent(evenement);
+  frappe_ = false;
+}
+
+void ChampTexte::inputMethodEvent(QInputMethodEvent* evenement) {
+  // Qt would put a commit into a read-only field all the same.
+  if (isReadOnly()) {
+    evenement->ignore();
+    return;
+  }
+  // Qt tells of the cursor's move before it has the edit checked: until then, the text before the
+  // commit stays the one the check compares with.
+  composition_ = true;
+  frappe_ = true;
+  QLineEdit::inputMethodEvent(evenement);
+  composition_ = false;
+  frappe_ = false;
+  Retient();
 }
 
 void ChampTexte::DefinitCaracteres(const QString& caracteres) {
@@ -135,10 +166,8 @@ bool ChampTexte::Accepte(QChar c) const {
   if (libre_) {
     if (c == QLatin1Char('"')) return false;
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
-    if (c.isSurrogate()) return false;
-    return TenuEnCp1252(static_cast<char32_t>(c.unicode()));
   }
-  return true;
+  return !(libre_ || cp1252_) || Tenu(c);
 }
 
 QChar ChampTexte::Saisi(QChar c) const {

@@ -41,6 +41,9 @@ class ChampTexte : public QLineEdit {
   // A text stored between double quotes: refuses the double quote, control characters and what
   // cp1252 cannot hold.
   void DefinitTexteLibre(bool libre);
+  // A text that goes into a file as it stands: refuses what cp1252 cannot hold, with a beep when it
+  // is typed or composed (pasted text loses it quietly).
+  void DefinitCp1252(bool seul) { cp1252_ = seul; }
   // Characters refused besides those above (a comma where a file reads items).
   void DefinitRefuses(const QString& refuses) { refuses_ = refuses; }
   void DefinitCouleur(const QColor& fond);
@@ -70,9 +73,13 @@ class ChampTexte : public QLineEdit {
 
  protected:
   void focusOutEvent(QFocusEvent* evenement) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
+  void inputMethodEvent(QInputMethodEvent* evenement) override;
 
  private:
   class Filtre;
+  // Keeps the text and selection that the next edit starts from.
+  void Retient();
   Filtre* filtre_;
   QString caracteres_;
   std::u32string jeu_;  // the same characters, for the core's rule
@@ -81,7 +88,10 @@ class ChampTexte : public QLineEdit {
   bool entier_ = false;
   SeparateurEntier separateur_ = SeparateurEntier::Refuse;
   bool libre_ = false;
+  bool cp1252_ = false;
   bool remplissage_ = false;
+  bool composition_ = false;  // an input method's commit is under way
+  bool frappe_ = false;       // the edit comes from a key or an input method, not a paste
   int longueur_ = 32767;
   friend class Filtre;
 };

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -86,14 +87,25 @@ ChampSaisie::ChampSaisie(const QString& caracteres, int longueur, QWidget* paren
   QPalette p = palette();
   p.setColor(QPalette::Base, kVertClair);
   setPalette(p);
-  const auto retient = [this] {
-    const bool selection = hasSelectedText();
-    suivi_.Retient(Vue(text()), static_cast<std::size_t>(selection ? selectionStart() : cursorPosition()),
-                   static_cast<std::size_t>(selection ? selectedText().size() : 0));
-  };
-  connect(this, &QLineEdit::textChanged, this, retient);
-  connect(this, &QLineEdit::cursorPositionChanged, this, retient);
-  connect(this, &QLineEdit::selectionChanged, this, retient);
+  connect(this, &QLineEdit::textChanged, this, &ChampSaisie::Retient);
+  connect(this, &QLineEdit::cursorPositionChanged, this, &ChampSaisie::Retient);
+  connect(this, &QLineEdit::selectionChanged, this, &ChampSaisie::Retient);
+}
+
+void ChampSaisie::Retient() {
+  if (composition_) return;
+  const bool selection = hasSelectedText();
+  suivi_.Retient(Vue(text()), static_cast<std::size_t>(selection ? selectionStart() : cursorPosition()),
+                 static_cast<std::size_t>(selection ? selectedText().size() : 0));
+}
+
+void ChampSaisie::inputMethodEvent(QInputMethodEvent* evenement) {
+  // Qt tells of the cursor's move before it has the edit checked: until then, the text before the
+  // commit stays the one the check compares with.
+  composition_ = true;
+  QLineEdit::inputMethodEvent(evenement);
+  composition_ = false;
+  Retient();
 }
 
 void ChampSaisie::focusOutEvent(QFocusEvent* evenement) {

@@ -36,13 +36,17 @@ class ChampSaisie : public QLineEdit {
 
  protected:
   void focusOutEvent(QFocusEvent* evenement) override;
+  void inputMethodEvent(QInputMethodEvent* evenement) override;
 
  private:
   class Filtre;
+  // Keeps the text and selection that the next edit starts from.
+  void Retient();
   QString caracteres_;
   std::u32string jeu_;
   bool entier_;
   quelor::SuiviSaisie suivi_;  // the text before the edit being checked, and a refused separator
+  bool composition_ = false;   // an input method's commit is under way
 };
 
 // Texts in UTF-8.

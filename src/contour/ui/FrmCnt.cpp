@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -119,26 +121,47 @@ void BoiteCellule::keyPressEvent(QKeyEvent* evenement) {
     QLineEdit::keyPressEvent(evenement);
     return;
   }
-  const QChar c = evenement->text().front();
-  const GrilleContour& m = feuille_.modele_;
-  const char32_t entre = GrilleContour::CaractereEntre(m.Colonne(), c.unicode());
-  if (!GrilleContour::CaractereAdmis(m.Colonne(), entre)) {
-    evenement->accept();
-    return;
-  }
-  if (text().size() - selectedText().size() >= m.LongueurMax()) {
-    evenement->accept();
-    return;
-  }
-  if (entre != c.unicode()) {
+  const QString texte = evenement->text();
+  Entre(texte, 0, [&](QChar c) {
     // The decimal comma, from the keyboard or its keypad, goes in as the point.
-    QKeyEvent point(evenement->type(), Qt::Key_Period, evenement->modifiers(),
-                    QString(QChar(static_cast<char16_t>(entre))), evenement->isAutoRepeat());
-    QLineEdit::keyPressEvent(&point);
-    evenement->setAccepted(point.isAccepted());
+    const int cle = QString(c) == texte ? evenement->key() : c == QLatin1Char('.') ? Qt::Key_Period : 0;
+    QKeyEvent un(evenement->type(), cle, evenement->modifiers(), QString(c), evenement->isAutoRepeat());
+    QLineEdit::keyPressEvent(&un);
+  });
+  evenement->accept();
+}
+
+void BoiteCellule::inputMethodEvent(QInputMethodEvent* evenement) {
+  // A dead key's character, or an input method's, comes as a commit: it meets the column's filter
+  // and its length as a key does.
+  if (evenement->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(evenement);
     return;
   }
-  QLineEdit::keyPressEvent(evenement);
+  feuille_.ToucheBoite(0);
+  int debut = evenement->replacementStart();
+  int remplaces = evenement->replacementLength();
+  Entre(evenement->commitString(), remplaces, [&](QChar c) {
+    QInputMethodEvent un;
+    un.setCommitString(QString(c), debut, remplaces);
+    QLineEdit::inputMethodEvent(&un);
+    debut = remplaces = 0;  // the text it replaces goes with the first character
+  });
+  QInputMethodEvent suite(evenement->preeditString(), evenement->attributes());
+  QLineEdit::inputMethodEvent(&suite);
+  evenement->accept();
+}
+
+void BoiteCellule::Entre(const QString& texte, const int& remplaces, const std::function<void(QChar)>& insere) {
+  const GrilleContour& m = feuille_.modele_;
+  for (const QChar c : texte) {
+    if (c.isSurrogate()) continue;  // no column takes a character beyond the first plane
+    const char32_t entre = GrilleContour::CaractereEntre(m.Colonne(), c.unicode());
+    if (entre == 8 || !GrilleContour::CaractereAdmis(m.Colonne(), entre)) continue;
+    // The length as the character before left it: the change rule sets it.
+    if (text().size() - selectedText().size() - remplaces >= m.LongueurMax()) break;
+    insere(QChar(static_cast<char16_t>(entre)));
+  }
 }
 
 void BoiteCellule::mouseReleaseEvent(QMouseEvent* evenement) {
@@ -387,6 +410,8 @@ bool FrmCnt::eventFilter(QObject* objet, QEvent* evenement) {
     // in the edit box only.
     if (!appui->text().isEmpty() && appui->text().front().isPrint()) return true;
   }
+  // A composed character would search the cells in the same way.
+  if (objet == grille_ && evenement->type() == QEvent::InputMethod) return true;
   return DialogueContour::eventFilter(objet, evenement);
 }
 

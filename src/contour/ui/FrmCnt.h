@@ -1,6 +1,7 @@
 #pragma once
 // The point grid window `frmcnt`: the contour's points typed row by row, saved on "&Valider".
 #include <QLineEdit>
+#include <functional>
 #include <string>
 
 #include "contour/GrilleContour.h"
@@ -15,7 +16,8 @@ namespace quelor {
 class FrmCnt;
 
 // The edit box `Texte1` of the current cell: Up, Down and Enter move the cell, each column lets
-// only its own characters be typed, and nothing can be pasted; the other editing keys are a field's.
+// only its own characters be typed or composed, and nothing can be pasted; the other editing keys
+// are a field's.
 class BoiteCellule : public QLineEdit {
   Q_OBJECT
  public:
@@ -23,9 +25,13 @@ class BoiteCellule : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
+  void inputMethodEvent(QInputMethodEvent* evenement) override;
   void mouseReleaseEvent(QMouseEvent* evenement) override;
 
  private:
+  // Puts in, one at a time as keys would, the characters of `texte` that the column takes, while
+  // the box has room for them beside its text less the selection and `remplaces` others.
+  void Entre(const QString& texte, const int& remplaces, const std::function<void(QChar)>& insere);
   FrmCnt& feuille_;
 };
 

@@ -19,6 +19,7 @@ ChampTexte* Boite(QGroupBox* cadre, const char* nom) {
   auto* t = new ChampTexte(cadre);
   t->setObjectName(QString::fromLatin1(nom));
   t->setMaxLength(kLongueurBoite);
+  t->DefinitCp1252(true);  // what is searched or put in its place is text of the file
   t->setMinimumWidth(300);
   auto* l = new QVBoxLayout(cadre);
   l->addWidget(t);

@@ -1,6 +1,8 @@
 #include "editor/ui/ZoneEditeur.h"
 
+#include <algorithm>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
@@ -126,6 +128,25 @@ void ZoneEditeur::keyPressEvent(QKeyEvent* evenement) {
     QPlainTextEdit::keyPressEvent(evenement);
   }
   if (!texte.isEmpty()) emit ToucheTapee();
+}
+
+void ZoneEditeur::inputMethodEvent(QInputMethodEvent* evenement) {
+  const QString commit = evenement->commitString();
+  if (commit.isEmpty()) {
+    QPlainTextEdit::inputMethodEvent(evenement);
+    return;
+  }
+  // A dead key's character, or an input method's, is typed as a key's is: refused whole with a
+  // beep when cp1252 cannot hold it. The composition still ends, with nothing committed.
+  if (std::any_of(commit.begin(), commit.end(), [](QChar c) { return c.unicode() >= 0x20 && !Tenu(c); })) {
+    QApplication::beep();
+    QInputMethodEvent vide(evenement->preeditString(), evenement->attributes());
+    QPlainTextEdit::inputMethodEvent(&vide);
+    evenement->setAccepted(vide.isAccepted());
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(evenement);
+  emit ToucheTapee();
 }
 
 void ZoneEditeur::insertFromMimeData(const QMimeData* source) {

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's text area: plain text in the code page of the files. A character cp1252 cannot
-// hold is refused when typed and dropped when pasted or inserted.
+// hold is refused when typed or composed and dropped when pasted or inserted.
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -30,11 +30,13 @@ class ZoneEditeur : public QPlainTextEdit, public ZoneTexte {
   void FinGroupe() override;
 
  signals:
-  // A key that brings a character (or Backspace, Enter, Tab) was pressed in the text.
+  // A key that brings a character (or Backspace, Enter, Tab) was pressed in the text, or an input
+  // method committed its text there.
   void ToucheTapee();
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
+  void inputMethodEvent(QInputMethodEvent* evenement) override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:

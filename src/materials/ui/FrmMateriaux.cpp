@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -464,6 +465,9 @@ bool FrmMateriaux::eventFilter(QObject* objet, QEvent* evenement) {
       break;
     }
     case QEvent::MouseButtonPress: refusType_ = false; break;
+    case QEvent::InputMethod:  // what dead keys or an input method type comes as no key press
+      if (!static_cast<QInputMethodEvent*>(evenement)->commitString().isEmpty()) refusType_ = false;
+      break;
     case QEvent::FocusIn:
       if (index == 0) retourType_ = false;
       if (champ->text() == QStringLiteral(" ")) champ->setText(QString());

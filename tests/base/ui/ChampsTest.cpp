@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -139,9 +140,9 @@ TEST(Champs, VirguleHorsDesChampsDecimaux) {
   EXPECT_EQ(relisible.text(), "/ab");
 }
 
-enum class Moyen { Clavier, Pave, Collage };
+enum class Moyen { Clavier, Pave, Collage, Composition };
 
-// Typed, on the keypad or pasted into an emptied field.
+// Typed, on the keypad, pasted or committed by an input method into an emptied field.
 void Entre(ChampTexte& c, const QString& frappe, Moyen moyen) {
   c.setText(QString());
   switch (moyen) {
@@ -151,6 +152,7 @@ void Entre(ChampTexte& c, const QString& frappe, Moyen moyen) {
       QApplication::clipboard()->setText(frappe);
       c.paste();
       break;
+    case Moyen::Composition: test::Compose(&c, frappe); break;
   }
 }
 
@@ -167,7 +169,7 @@ TEST(Champs, SeparateurDesChampsEntiers) {
     const SeparateurEntier regle = c == &arrondi ? SeparateurEntier::Arrondi : SeparateurEntier::Refuse;
     QSignalSpy bips(c, &ChampTexte::SeparateurRefuse);
     for (const test::CasEntier& k : test::kCasEntiers) {
-      for (const Moyen moyen : {Moyen::Clavier, Moyen::Pave, Moyen::Collage}) {
+      for (const Moyen moyen : {Moyen::Clavier, Moyen::Pave, Moyen::Collage, Moyen::Composition}) {
         SCOPED_TRACE(std::string(k.nom) + (c == &arrondi ? " arrondi " : " refus ") +
                      std::to_string(static_cast<int>(moyen)));
         bips.clear();
@@ -218,6 +220,57 @@ TEST(Champs, TexteLibreSansGuillemet) {
   c.clear();
   c.paste();
   EXPECT_EQ(c.text(), "abc");
+}
+
+// An input method's commit goes where Qt puts it: in place of the selection, or of the characters
+// it names before the cursor, once the composition it showed is gone. The field filters it there,
+// with its length; a read-only field takes nothing.
+TEST(Champs, CompositionLaOuQtLaMet) {
+  struct Cas {
+    const char* nom;
+    QString caracteres;  // empty: free text
+    int longueur;
+    const char* avant;
+    int debut, selection;  // the cursor, and what is selected after it
+    const char* commit;    // UTF-8
+    int remplaceDebut, remplaceLongueur;
+    const char* compose;  // shown while composing
+    bool lecture;
+    const char* attendu;  // UTF-8
+  };
+  const Cas cas[] = {
+      {"au_milieu", kChiffres, 5, "12", 1, 0, "³4", 0, 0, "", false, "142"},
+      {"sur_la_selection", kChiffres, 5, "1234", 1, 2, "ê9", 0, 0, "", false, "194"},
+      {"remplace_le_precedent", kChiffres, 4, "1234", 4, 0, "5ü", -1, 1, "", false, "1235"},
+      {"apres_la_composition", kChiffres, 5, "12", 2, 0, "²", 0, 0, "^", false, "12"},
+      {"longueur", kChiffres, 5, "12", 2, 0, "3456", 0, 0, "", false, "12345"},
+      {"decimal", kDecimalSigne, 9, "-1", 2, 0, ",5⁷", 0, 0, "", false, "-1.5"},
+      {"texte_libre", QString(), 40, "Acier", 5, 0, "ŵê\"", 0, 0, "¨", false, "Acierê"},
+      {"lecture_seule", QString(), 40, "CAO", 3, 0, "ẑ\"ü", 0, 0, "", true, "CAO"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    QDialog d;
+    ChampTexte c(&d);
+    if (k.caracteres.isEmpty())
+      c.DefinitTexteLibre(true);
+    else
+      c.DefinitCaracteres(k.caracteres);
+    c.setMaxLength(k.longueur);
+    d.show();
+    c.setFocus();
+    test::Tape(&c, QString::fromLatin1(k.avant));
+    c.setReadOnly(k.lecture);
+    c.setSelection(k.debut, k.selection);
+    if (*k.compose) {
+      QInputMethodEvent compose(QString::fromUtf8(k.compose), {});
+      QApplication::sendEvent(&c, &compose);
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(k.commit), k.remplaceDebut, k.remplaceLongueur);
+    QApplication::sendEvent(&c, &commit);
+    EXPECT_EQ(c.text(), QString::fromUtf8(k.attendu));
+  }
 }
 
 TEST(Champs, AnneauDeFocus) {

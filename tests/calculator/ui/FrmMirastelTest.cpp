@@ -286,6 +286,50 @@ TEST_F(Mirastel, ChampsEntiersArrondis) {
   EXPECT_EQ(Resultat(page1, "Res3"), QStringLiteral("28,75"));  // 2.5 x 46 x .25, in the French form
 }
 
+// What a French keyboard's dead keys compose, an input method commits or one key brings at once
+// meets each box's characters, separator rule and length as typed keys do, and the calculation
+// uses what the box shows.
+TEST_F(Mirastel, CaracteresComposes) {
+  FrmMirastel1 page(systeme);
+  page.show();
+  struct Cas {
+    const char* boite;
+    const char* avant;
+    const char* apport;  // UTF-8
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"Text2", "1000", "⁵", "1000"},  // showed 1000⁵
+      {"Text2", "1", "²0ä", "10"},     // showed 1²0ä and computed with 1
+      {"Text2", "11", ",5", "11.5"},   // one separator, as the point
+      {"Text2", "1", ".5,5", "1.5"},   // a second goes with what follows it
+      {"Text2", "1234", "567", "12345"},
+      {"Text1", "12", "ê,5", "12.5"},
+      {"Text1", "1234", "5,67", "12345."},
+  };
+  for (const Cas& k : cas) {
+    for (const bool compose : {false, true}) {
+      SCOPED_TRACE(std::string(k.boite) + " " + k.avant + " " + k.apport + (compose ? " composé" : " touche"));
+      auto* champ = Enfant<QLineEdit>(page, k.boite);
+      champ->clear();
+      Tape(champ, QString::fromLatin1(k.avant));
+      const QString apport = QString::fromUtf8(k.apport);
+      if (compose)
+        quelor::test::Compose(champ, apport);
+      else if (apport.size() == 1)
+        Tape(champ, apport);
+      else
+        quelor::test::TapeTouche(champ, apport);
+      EXPECT_EQ(champ->text(), QString::fromUtf8(k.texte));
+    }
+  }
+  Saisit(page, "Text1", QStringLiteral("100"));
+  Saisit(page, "Text2", QStringLiteral("1000"));
+  quelor::test::Compose(Enfant<QLineEdit>(page, "Text2"), QStringLiteral("⁵"));
+  Clique(page, "Calcul1");
+  EXPECT_EQ(Resultat(page, "Res1"), QStringLiteral("314"));
+}
+
 TEST_F(Mirastel, Page2VideAChaqueOuvertureEtSaCaseRevient) {
   FrmMirastel1 page1(systeme);
   page1.show();

@@ -200,6 +200,8 @@ TEST_F(Grille1, ClicRenommeLesBoutonsEtEspaceMeneALaSaisie) {
     EXPECT_EQ(Etiquette(d, "Etiquette1"), "Point  7");
     QTest::keyClick(Grille(d), '-');  // typed on the grid: no jump to the cell holding -1
     EXPECT_EQ(Grille(d)->currentRow(), 6);
+    test::Compose(Grille(d), QStringLiteral("-"));  // nor from an input method
+    EXPECT_EQ(Grille(d)->currentRow(), 6);
     QTest::keyClick(Grille(d), Qt::Key_Space);
     EXPECT_TRUE(Boite(d)->hasFocus());
     Touche(d, Qt::Key_Down);

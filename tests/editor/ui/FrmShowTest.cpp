@@ -105,6 +105,25 @@ TEST_F(Editeur, OuvreTapeEtEnregistreOctetPourOctet) {
   EXPECT_TRUE(plateforme.hote.messages.empty());
 }
 
+// What dead keys or an input method compose is typed as a key's character is: refused whole with
+// a beep when cp1252 cannot hold it (the text and its file stay as they were), else typed, which
+// enables "&Annuler".
+TEST_F(Editeur, CaracteresComposes) {
+  auto f = Ouvre();
+  const QString charge = Texte(*f);
+  f->Texte1()->moveCursor(QTextCursor::End);
+  test::Compose(f->Texte1(), QStringLiteral("ŵ"), QStringLiteral("^"));
+  test::Compose(f->Texte1(), QStringLiteral("ẑ€"));
+  EXPECT_EQ(Texte(*f), charge);
+  EXPECT_FALSE(f->Action(QStringLiteral("Mnu_annuler"))->isEnabled());
+  test::Compose(f->Texte1(), QStringLiteral("ê"), QStringLiteral("^"));
+  EXPECT_EQ(Texte(*f), charge + QStringLiteral("ê"));
+  EXPECT_TRUE(f->TexteModifie());
+  EXPECT_TRUE(f->Action(QStringLiteral("Mnu_annuler"))->isEnabled());
+  f->Commande(1)->click();
+  EXPECT_EQ(test::Lit(chemin), kProgramme + "\xEA\r\n");
+}
+
 TEST_F(Editeur, OuvertureManqueeEtPleinEcran) {
   etat.FichierEdite = dossier / "ABSENT.ISO";
   etat.reglages.EditeurPleinEcran = 1;

@@ -396,6 +396,40 @@ TEST_F(Materiaux, ActualiserSansType) {
 }
 
 // Without a base most of the window is hidden: the navigation bar's label stays one line high.
+// A button pressed with an empty Type, the mouse released off it: the box, and the button does
+// not act. Once the user has typed into Type, by keys or as a composed text, the next button acts
+// (here by its shortcut, which leaves the focus in Type).
+TEST_F(Materiaux, UnTypeComposeApresLeRefusLeve) {
+  const std::string travail = dossier / "donnees/Materiaux.adb";
+  for (const bool compose : {false, true}) {
+    SCOPED_TRACE(compose ? "composé" : "tapé");
+    std::filesystem::remove(travail);
+    ASSERT_TRUE(CreeBaseMateriaux(travail, {Fiche({"ACIER", "C45"})}));
+    plateforme.hote = {};
+    Fenetre([&](QDialog& d) {
+      Clique(d, "cmdAdd");
+      QPushButton* actualiser = Bouton(d, "cmdRefresh");
+      QTest::mousePress(actualiser, Qt::LeftButton);
+      QTest::mouseRelease(actualiser, Qt::LeftButton, {}, QPoint(-20, -20));
+      QApplication::processEvents();
+      ASSERT_EQ(plateforme.hote.Textes(), std::vector<std::string>{"Saisie obligatoire pour le Type !"});
+      ASSERT_TRUE(Champ(d, 0)->hasFocus());
+      if (compose)
+        test::Compose(Champ(d, 0), QStringLiteral("ÉTAIN"));
+      else
+        test::Tape(Champ(d, 0), QStringLiteral("ÉTAIN"));
+      actualiser->click();
+      QApplication::processEvents();
+      EXPECT_FALSE(Enfant<QGroupBox>(d, QStringLiteral("Frame2"))->isEnabled());  // stored
+    });
+    EXPECT_EQ(plateforme.hote.messages.size(), 1u);
+    auto t = TableMateriaux::Ouvre(travail);
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->Nombre(), 2);
+    EXPECT_EQ(t->Fiche(1)[0], "ÉTAIN");
+  }
+}
+
 TEST_F(Materiaux, LegendeDeNavigationSurUneLigne) {
   Fenetre([&](QDialog& d) {
     ASSERT_TRUE(Liste(d)->isHidden());

@@ -1,6 +1,7 @@
 #include "support/ui/Clavier.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +23,23 @@ void Tape(QWidget* champ, const QString& texte) {
 
 void TapePave(QWidget* champ, const QString& texte) {
   for (const QChar c : texte) QTest::keyClick(champ, c.toLatin1(), Qt::KeypadModifier);
+}
+
+void Compose(QWidget* champ, const QString& texte, const QString& compose) {
+  if (!compose.isEmpty()) {
+    QInputMethodEvent enCours(compose, {});
+    QApplication::sendEvent(champ, &enCours);
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(texte);
+  QApplication::sendEvent(champ, &commit);
+}
+
+void TapeTouche(QWidget* champ, const QString& texte) {
+  QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, texte);
+  QApplication::sendEvent(champ, &appui);
+  QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, texte);
+  QApplication::sendEvent(champ, &relache);
 }
 
 }  // namespace quelor::test

@@ -14,13 +14,11 @@
 
 #include "base/Cp1252.h"
 #include "base/ui/Champs.h"
-#include "contour/ui/SaisieContour.h"
 #include "editor/ui/FrmRecherche.h"
 #include "editor/ui/FrmShow.h"
 #include "editor/ui/ZoneEditeur.h"
 #include "generation/ui/FrmProg.h"
 #include "modele/EtatPartage.h"
-#include "project/FichiersContour.h"
 #include "support/Dossier.h"
 #include "support/ui/Banc.h"
 #include "support/ui/Clavier.h"
@@ -85,12 +83,8 @@ Lu DecalageZ(Banc& b, const QString& avant, const QString& apport, Voie voie) {
 
 // A cell of point 1 in the point grid of a manual operation.
 Lu Grille(Banc& b, int colonne, const QString& avant, const QString& apport, Voie voie) {
-  b.etat.cycle.NumCycle = 3;
-  b.etat.cycle.TypeCycle = 8;
-  EffacePoints(b.etat.PointsContour);
-  b.etat.ExtFichier = ".PTF";
   Lu lu;
-  b.plateforme.dialogues.push_back([&](QDialog& d) {
+  test::GrilleOperationManuelle(b, [&](QDialog& d) {
     QTest::keyClick(test::Grille(d), Qt::Key_Return);
     QLineEdit* boite = test::BoiteGrille(d);
     for (int c = 1; c < colonne; ++c) QTest::keyClick(boite, Qt::Key_Return);
@@ -99,7 +93,6 @@ Lu Grille(Banc& b, int colonne, const QString& avant, const QString& apport, Voi
     lu.texte = boite->text();
     EXPECT_EQ(test::Cellule(d, 1, colonne), lu.texte);
   });
-  SaisieContour(b.ctx, "fini", b.etat.ExtFichier);
   const PointContour& p = b.etat.PointsContour[1];
   if (colonne == 1) lu.garde = Nombre(p.X);
   if (colonne == 3 && p.LigneArc != 0) lu.garde = QString(QChar(static_cast<unsigned char>(p.LigneArc)));

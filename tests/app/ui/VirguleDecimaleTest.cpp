@@ -16,7 +16,6 @@
 #include <functional>
 
 #include "base/ui/Champs.h"
-#include "contour/ui/SaisieContour.h"
 #include "cycles/CreationCycle.h"
 #include "cycles/ui/ChoixOutil.h"
 #include "cycles/ui/SaisieDefoncagePercage.h"
@@ -28,7 +27,6 @@
 #include "materials/ui/Materiaux.h"
 #include "modele/EtatPartage.h"
 #include "modele/ui/Contexte.h"
-#include "project/FichiersContour.h"
 #include "support/CasEntiers.h"
 #include "support/Dossier.h"
 #include "support/ui/Clavier.h"
@@ -124,18 +122,13 @@ Lu PasGorge(Banc& b, const QString& frappe, Moyen moyen) {
 
 // X of point 1 in the point grid of a manual operation.
 Lu GrilleX(Banc& b, const QString& frappe, Moyen moyen) {
-  b.etat.cycle.NumCycle = 3;
-  b.etat.cycle.TypeCycle = 8;
-  EffacePoints(b.etat.PointsContour);
-  b.etat.ExtFichier = ".PTF";
   Lu lu;
-  b.plateforme.dialogues.push_back([&](QDialog& d) {
+  test::GrilleOperationManuelle(b, [&](QDialog& d) {
     QTest::keyClick(test::Grille(d), Qt::Key_Return);
     lu.texte = Entre(test::BoiteGrille(d), frappe, moyen);
     QTest::keyClick(test::BoiteGrille(d), Qt::Key_Return);
     EXPECT_EQ(test::Cellule(d, 1, 1), lu.texte);
   });
-  SaisieContour(b.ctx, "fini", b.etat.ExtFichier);
   lu.valeur = b.etat.PointsContour[1].X;
   return lu;
 }

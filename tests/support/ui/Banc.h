@@ -1,8 +1,14 @@
 #pragma once
 // A fresh project folder, shared state and scripted platform for one window test case.
+#include <QDialog>
+#include <functional>
+#include <utility>
+
+#include "contour/ui/SaisieContour.h"
 #include "cycles/CreationCycle.h"
 #include "modele/EtatPartage.h"
 #include "modele/ui/Contexte.h"
+#include "project/FichiersContour.h"
 #include "support/Dossier.h"
 #include "support/ui/PlateformeScriptee.h"
 
@@ -30,6 +36,17 @@ inline void CycleEbauche(Banc& b) {
   InitParametresCycle(c);
   c.XApproche = 80;
   b.etat.config.VitesseBrocheMaxi = 5000;
+}
+
+// The point grid of cycle 3, a manual operation with an empty contour, with `script` run on it;
+// what the script types stays in the shared points.
+inline void GrilleOperationManuelle(Banc& b, std::function<void(QDialog&)> script) {
+  b.etat.cycle.NumCycle = 3;
+  b.etat.cycle.TypeCycle = 8;
+  EffacePoints(b.etat.PointsContour);
+  b.etat.ExtFichier = ".PTF";
+  b.plateforme.dialogues.push_back(std::move(script));
+  SaisieContour(b.ctx, "fini", b.etat.ExtFichier);
 }
 
 }  // namespace quelor::test

@@ -151,6 +151,7 @@ TEST(Composition, ChaqueFamilleFiltreCommeAuClavier) {
       // What cp1252 holds stays, as the French keyboard composes it; the rest never reaches the file.
       {"texte_hors_cp1252", Commentaire, "Out", "ŵ€", "Out€", "Out€"},
       {"texte_accent", Commentaire, "Cmt", "ê", "Cmtê", "Cmtê"},
+      {"texte_accents_francais", Commentaire, "A", "âëïüÿ", "Aâëïüÿ", "Aâëïüÿ"},
       {"texte_guillemet", Commentaire, "A", "\"ü", "Aü", "Aü"},
       {"texte_hors_plan", Commentaire, "A", "\xF0\x9F\x98\x80", "A", "A"},
       {"grille_nombre", GrilleX, "2020", "Ê^Ü", "2020", "2020"},

@@ -395,7 +395,6 @@ TEST_F(Materiaux, ActualiserSansType) {
   EXPECT_EQ(t->Fiche(3), Fiche({"BRONZE", "ANCIENNE", "80"}));
 }
 
-// Without a base most of the window is hidden: the navigation bar's label stays one line high.
 // A button pressed with an empty Type, the mouse released off it: the box, and the button does
 // not act. Once the user has typed into Type, by keys or as a composed text, the next button acts
 // (here by its shortcut, which leaves the focus in Type).
@@ -430,6 +429,7 @@ TEST_F(Materiaux, UnTypeComposeApresLeRefusLeve) {
   }
 }
 
+// Without a base most of the window is hidden: the navigation bar's label stays one line high.
 TEST_F(Materiaux, LegendeDeNavigationSurUneLigne) {
   Fenetre([&](QDialog& d) {
     ASSERT_TRUE(Liste(d)->isHidden());

@@ -22,8 +22,6 @@ std::u16string_view Vue(const QString& texte) {
   return {reinterpret_cast<const char16_t*>(texte.utf16()), static_cast<std::size_t>(texte.size())};
 }
 
-bool Tenu(QChar c) { return !c.isSurrogate() && TenuEnCp1252(static_cast<char32_t>(c.unicode())); }
-
 }  // namespace
 
 // Drops every refused character that an edit brings in, whether typed or pasted. What the field
@@ -57,7 +55,7 @@ class ChampTexte::Filtre : public QValidator {
       if (!paire && champ_->Accepte(c)) {
         garde += c;
       } else {
-        horsCp1252 = horsCp1252 || paire || !Tenu(c);
+        horsCp1252 = horsCp1252 || paire || !TenuEnCp1252(c);
         if (i < position) curseur -= paire ? 2 : 1;
       }
       if (paire) ++i;
@@ -167,7 +165,7 @@ bool ChampTexte::Accepte(QChar c) const {
     if (c == QLatin1Char('"')) return false;
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
   }
-  return !(libre_ || cp1252_) || Tenu(c);
+  return !(libre_ || cp1252_) || TenuEnCp1252(c);
 }
 
 QChar ChampTexte::Saisi(QChar c) const {
@@ -245,6 +243,8 @@ bool AnneauFocus::eventFilter(QObject* objet, QEvent* evenement) {
   }
   return QObject::eventFilter(objet, evenement);
 }
+
+bool TenuEnCp1252(QChar c) { return !c.isSurrogate() && TenuEnCp1252(static_cast<char32_t>(c.unicode())); }
 
 QFont Police(const QString& nom, double taille, bool gras, bool italique) {
   QFont f;

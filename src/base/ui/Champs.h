@@ -117,6 +117,9 @@ class AnneauFocus : public QObject {
   bool entreeAvance_ = true;
 };
 
+// Whether the files' code page holds the character (half a surrogate pair never).
+bool TenuEnCp1252(QChar c);
+
 // Fonts named after Windows fonts, mapped to the system's faces at the same size.
 QFont Police(const QString& nom, double taille, bool gras = false, bool italique = false);
 

@@ -8,11 +8,15 @@
 #include <QTextDocument>
 
 #include "base/Cp1252.h"
+#include "base/ui/Champs.h"
 
 namespace quelor {
 namespace {
 
-bool Tenu(QChar c) { return !c.isSurrogate() && TenuEnCp1252(static_cast<char32_t>(c.unicode())); }
+// A key or a commit that brings a character cp1252 cannot hold is refused whole.
+bool Refuse(const QString& apport) {
+  return std::any_of(apport.begin(), apport.end(), [](QChar c) { return c.unicode() >= 0x20 && !TenuEnCp1252(c); });
+}
 
 }  // namespace
 
@@ -26,7 +30,7 @@ QString TexteEditeur(const QString& texte) {
       r += QLatin1Char('\n');
     } else if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
       r += QLatin1Char('\n');
-    } else if (Tenu(c)) {
+    } else if (TenuEnCp1252(c)) {
       r += c;
     }
   }
@@ -111,12 +115,10 @@ void ZoneEditeur::FinGroupe() {
 
 void ZoneEditeur::keyPressEvent(QKeyEvent* evenement) {
   const QString texte = evenement->text();
-  for (const QChar c : texte) {
-    if (c.unicode() >= 0x20 && !Tenu(c)) {
-      evenement->accept();
-      QApplication::beep();
-      return;
-    }
+  if (Refuse(texte)) {
+    evenement->accept();
+    QApplication::beep();
+    return;
   }
   const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
   if (entree && (evenement->modifiers() & Qt::ShiftModifier)) {
@@ -138,7 +140,7 @@ void ZoneEditeur::inputMethodEvent(QInputMethodEvent* evenement) {
   }
   // A dead key's character, or an input method's, is typed as a key's is: refused whole with a
   // beep when cp1252 cannot hold it. The composition still ends, with nothing committed.
-  if (std::any_of(commit.begin(), commit.end(), [](QChar c) { return c.unicode() >= 0x20 && !Tenu(c); })) {
+  if (Refuse(commit)) {
     QApplication::beep();
     QInputMethodEvent vide(evenement->preeditString(), evenement->attributes());
     QPlainTextEdit::inputMethodEvent(&vide);

@@ -4,13 +4,11 @@
 // the program keeps.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 #include "base/Cp1252.h"
 #include "base/ui/Champs.h"
